@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/math/Math.h"
+
+namespace kestrapine {
+
+/// A rectangle by its bottom-left corner and size.
+struct Rect {
+  float x = 0, y = 0, width = 0, height = 0;
+
+  static Rect Between(Vec2 min, Vec2 max) { return {min.x, min.y, max.x - min.x, max.y - min.y}; }
+
+  Vec2 Min() const { return {x, y}; }
+  Vec2 Max() const { return {x + width, y + height}; }
+  Vec2 Size() const { return {width, height}; }
+  Vec2 Center() const { return {x + width / 2, y + height / 2}; }
+  bool IsEmpty() const { return width <= 0 || height <= 0; }
+  bool Contains(Vec2 point) const {
+    return point.x >= x && point.x < x + width && point.y >= y && point.y < y + height;
+  }
+  /// Empty when the two do not overlap.
+  Rect Intersection(const Rect& other) const {
+    const Vec2 min = glm::max(Min(), other.Min());
+    return Between(min, glm::max(min, glm::min(Max(), other.Max())));
+  }
+  bool operator==(const Rect&) const = default;
+};
+
+}  // namespace kestrapine
