@@ -1,0 +1,26 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+
+#include "bake/frame/Fingerprint.h"
+
+namespace kestrapine::bake {
+
+/// Files by their path in the baked folder, extension included: `outputs["Sounds/tap.wav"] = bytes`.
+using Outputs = std::map<std::string, std::string>;
+
+/// One unit of baking. It is skipped while its inputs are as they were and its outputs are still there.
+struct Step {
+  /// Unique; it heads the step's error messages.
+  std::string name;
+  /// Must cover the step's own source files as well as the data that it reads.
+  Fingerprint inputs;
+  /// Runs beside other steps, on any thread. If it throws, none of its outputs is written.
+  std::function<void(Outputs&)> make;
+  /// For a step that uses the engine's nodes or drawing: such steps run in turn on the main thread.
+  bool usesEngine = false;
+};
+
+}  // namespace kestrapine::bake
