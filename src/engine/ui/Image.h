@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/ui/Drawable.h"
+#include "engine/ui/Shape.h"
+
+namespace kestrapine {
+
+class Material;
+class Texture;
+
+/// A rectangle of colour or a picture tinted by it. Corners, outlines and shadows are computed, so they
+/// are crisp at any size. Lengths are canvas units.
+class Image : public Drawable {
+ public:
+  explicit Image(Color tint = Color::White(), Corners corners = {}) : corners(corners) { color = tint; }
+
+  std::shared_ptr<Texture> texture;
+  /// Shows the whole picture, undistorted and centred.
+  bool keepAspect = false;
+  /// Borders of the picture, in its pixels, that keep their size while the middle stretches.
+  Insets slices;
+  /// The share of the picture, from the top, that is shown as unpainted clay.
+  float unpainted = 0;
+  /// Draws nothing while there is no texture, instead of a rectangle of colour.
+  bool needsTexture = false;
+
+  Corners corners;
+  /// Above 0, only a line of this width along the inside of the edge is drawn.
+  float outline = 0;
+  Shadow shadow;
+  /// Multiplies the colour.
+  Gradient gradient;
+  /// How far a `Shine` has crossed it; outside 0 to 1 there is none.
+  float shine = -1;
+
+  /// Sets the texture to a picture resource; a missing one is logged and leaves none.
+  void LoadTexture(const std::string& path);
+  /// Takes the gradient of a backdrop's material.
+  void SetMaterial(const Material& backdrop);
+
+  void Paint(Painter& painter, const Rect& rect) override;
+};
+
+}  // namespace kestrapine

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/ui/Layout.h"
+
+namespace kestrapine {
+
+/// Keeps its node, whose parent covers the canvas, clear of notches and system bars, and in a wide
+/// window to a centred column of `Canvas::Width`.
+class SafeArea final : public Layout {
+ public:
+  void Arrange(Axis axis, UiRect& rect) override;
+
+ protected:
+  void OnEnabled() override;
+};
+
+}  // namespace kestrapine
