@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+struct Mix_Chunk;
+
 namespace kestrapine {
 
 /// A sound as it was baked. It is decoded only when it is heard, so holding one is cheap.
@@ -16,6 +18,8 @@ struct AudioClip {
   std::string name;
   float seconds = 0;
   std::string bytes;
+  /// In the device's format, from the first time it was heard.
+  std::shared_ptr<Mix_Chunk> samples;
 };
 
 }  // namespace kestrapine

@@ -26,6 +26,8 @@ class Device {
 
   static std::string Model();
   static std::string OperatingSystem();
+  /// Where the running program's file is.
+  static std::filesystem::path ProgramFolder();
 
   /// Until this is switched on, as it is by a game in a window, requests are only recorded.
   static void SetAttended(bool attended);

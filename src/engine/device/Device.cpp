@@ -1,0 +1,94 @@
+#include "engine/device/Device.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+
+#include <SDL.h>
+#include <sys/utsname.h>
+
+#include "engine/core/Log.h"
+
+namespace kestrapine {
+namespace {
+
+constexpr std::array OpenedSchemes{"http://", "https://", "mailto:"};
+constexpr float BuzzStrength = 0.6f;
+constexpr int BuzzMilliseconds = 30;
+
+bool isAttended = false;
+Device::Requests requests;
+
+bool Open(const std::string& url) {
+  requests.openedUrls.push_back(url);
+  // SDL gives the address to the system's opener as one argument; no shell reads it.
+  if (!isAttended || SDL_OpenURL(url.c_str()) == 0) return true;
+  // The address itself may carry a player's export code.
+  Log::Warning("No program opens {} addresses: {}", url.substr(0, url.find(':')), SDL_GetError());
+  return false;
+}
+
+std::string FileUrl(const std::filesystem::path& path) {
+  std::string url = "file://";
+  for (const unsigned char byte : std::filesystem::absolute(path).string()) {
+    const bool isPlain =
+        (byte < 0x80 && std::isalnum(byte)) || std::string_view("/-._").find(byte) != url.npos;
+    url += isPlain ? std::string(1, byte) : fmt::format("%{:02X}", byte);
+  }
+  return url;
+}
+
+SDL_Haptic* OpenMotor() {
+  if (SDL_InitSubSystem(SDL_INIT_HAPTIC) != 0 || SDL_NumHaptics() < 1) return nullptr;
+  SDL_Haptic* motor = SDL_HapticOpen(0);
+  return motor && SDL_HapticRumbleInit(motor) == 0 ? motor : nullptr;
+}
+
+utsname SystemNames() {
+  utsname names{};
+  uname(&names);
+  return names;
+}
+
+}  // namespace
+
+bool Device::OpenUrl(const std::string& url) {
+  const auto begins = [&url](const char* scheme) { return url.starts_with(scheme); };
+  if (std::any_of(OpenedSchemes.begin(), OpenedSchemes.end(), begins)) return Open(url);
+  Log::Warning("\"{}\" is no web or mail address", url);
+  return false;
+}
+
+bool Device::OpenFile(const std::filesystem::path& path) {
+  return Open(FileUrl(path));
+}
+
+void Device::Vibrate() {
+  ++requests.vibrations;
+  if (!isAttended) return;
+  static SDL_Haptic* const motor = OpenMotor();
+  if (motor) SDL_HapticRumblePlay(motor, BuzzStrength, BuzzMilliseconds);
+}
+
+std::string Device::Model() {
+  return SystemNames().machine;
+}
+
+std::string Device::OperatingSystem() {
+  const utsname names = SystemNames();
+  return fmt::format("{} {}", names.sysname, names.release);
+}
+
+std::filesystem::path Device::ProgramFolder() {
+  return std::filesystem::read_symlink("/proc/self/exe").parent_path();
+}
+
+void Device::SetAttended(bool attended) {
+  isAttended = attended;
+}
+
+const Device::Requests& Device::Requested() {
+  return requests;
+}
+
+}  // namespace kestrapine

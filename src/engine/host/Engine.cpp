@@ -1,0 +1,109 @@
+#include "engine/host/Engine.h"
+
+#include <chrono>
+#include <thread>
+#include <utility>
+
+#include "engine/audio/Audio.h"
+#include "engine/core/FrameLoop.h"
+#include "engine/core/Time.h"
+#include "engine/device/Device.h"
+#include "engine/host/DataFolder.h"
+#include "engine/host/Window.h"
+#include "engine/input/Input.h"
+
+namespace kestrapine {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Duration = std::chrono::duration<double>;
+
+void ReadInput() {
+  Input::BeginFrame();
+}
+
+void FindContacts() {}
+
+void LayOut() {}
+
+/// False when the screen already shows this picture.
+bool DrawScreen() {
+  return false;
+}
+
+void Present(Window& window) {
+  window.Swap();
+}
+
+Clock::duration FramePeriod() {
+  return std::chrono::round<Clock::duration>(Duration(1.0 / std::max(Application::TargetFrameRate(), 1)));
+}
+
+}  // namespace
+
+struct Engine::Parts {
+  explicit Parts(const EngineOptions& options)
+      : dataFolder(options.application.dataFolder),
+        window(options.application.name, options.size, options.offscreen) {}
+
+  DataFolder dataFolder;
+  Window window;
+  bool isDrawing = true;
+  bool isPaused = false;
+  /// What has passed since the last frame, while paused.
+  double pausedSeconds = 0;
+};
+
+Engine::Engine(const EngineOptions& options) : parts(std::make_unique<Parts>(options)) {
+  Application::Configure(options.application);
+  Device::SetAttended(!options.offscreen);
+  if (!options.offscreen) Audio::Open();
+}
+
+Engine::~Engine() {
+  FrameLoop::Quit();
+  Audio::Close();
+}
+
+void Engine::Run() {
+  Clock::time_point lastFrame = Clock::now();
+  Clock::time_point due = lastFrame;
+  while (!Application::WantsToQuit()) {
+    const Window::News news = parts->window.ReadEvents(parts->isPaused);
+    if (news.closed) return;
+    const Clock::time_point now = Clock::now();
+    const bool drew = Step(Duration(now - std::exchange(lastFrame, now)).count());
+    if (news.minimised) SetPaused(*news.minimised);
+    if (!parts->isPaused && (drew || news.needsRepainting)) Present(parts->window);
+    // A late frame is not made up for with a burst of early ones.
+    due = std::max(due + FramePeriod(), Clock::now());
+    std::this_thread::sleep_until(due);
+  }
+}
+
+bool Engine::Step(double elapsedSeconds) {
+  if (parts->isPaused) {
+    parts->pausedSeconds += elapsedSeconds;
+    return false;
+  }
+  bool drew = false;
+  FrameLoop::RunFrame(elapsedSeconds,
+                      {.input = ReadInput, .contacts = FindContacts, .layout = LayOut, .draw = [&] {
+                         drew = parts->isDrawing && DrawScreen();
+                       }});
+  return drew;
+}
+
+void Engine::SetPaused(bool paused) {
+  if (std::exchange(parts->isPaused, paused) == paused) return;
+  // The resume hooks see the clocks as they are now.
+  if (!paused) Time::BeginFrame(std::exchange(parts->pausedSeconds, 0));
+  Audio::SetPaused(paused);
+  FrameLoop::SetPaused(paused);
+}
+
+void Engine::SetDrawing(bool drawing) {
+  parts->isDrawing = drawing;
+}
+
+}  // namespace kestrapine
