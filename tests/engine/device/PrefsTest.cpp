@@ -1,0 +1,79 @@
+#include <csignal>
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+
+#include "engine/core/Files.h"
+#include "engine/device/Prefs.h"
+#include "tests/support/TempFolder.h"
+
+namespace kestrapine {
+namespace {
+
+class PrefsTest : public testing::Test {
+ protected:
+  TempFolder folder;
+  const std::filesystem::path file = folder / "prefs";
+};
+
+TEST_F(PrefsTest, ValuesKeepTheirTypesAndBytesAcrossRuns) {
+  const std::string awkward = std::string("'); DROP TABLE prefs; \0 한", 27) + std::string(1 << 20, 'x');
+  Prefs::Open(file);
+  Prefs::SetString(awkward.substr(0, 20), awkward);
+  Prefs::SetString("digits", "12");
+  Prefs::SetString("empty", "");
+  Prefs::SetString("number", "replaced");
+  Prefs::SetInt("number", -12);
+  Prefs::SetInt("gone", 1);
+  Prefs::Delete("gone");
+  Prefs::Close();
+
+  Prefs::Open(file);
+  EXPECT_TRUE(Prefs::GetString(awkward.substr(0, 20)) == awkward);
+  EXPECT_EQ(Prefs::GetString("digits"), "12");
+  EXPECT_EQ(Prefs::GetInt("digits", 7), 7);
+  EXPECT_EQ(Prefs::GetString("empty", "absent"), "");
+  EXPECT_EQ(Prefs::GetInt("number"), -12);
+  EXPECT_FALSE(Prefs::Has("gone"));
+  EXPECT_EQ(Prefs::All().size(), 4u);
+}
+
+TEST_F(PrefsTest, AWriteSurvivesAKillRightAfterIt) {
+  const auto writeAndDie = [this] {
+    Prefs::Open(file);
+    Prefs::SetString("savedata", "progress");
+    std::raise(SIGKILL);
+  };
+  EXPECT_EXIT(writeAndDie(), testing::KilledBySignal(SIGKILL), "");
+  Prefs::Open(file);
+  EXPECT_EQ(Prefs::GetString("savedata"), "progress");
+}
+
+TEST_F(PrefsTest, AFullDiskIsReportedAndKeepsTheOldValue) {
+  Prefs::Open(file);
+  Prefs::SetString("savedata", "old");
+
+  std::signal(SIGXFSZ, SIG_IGN);
+  rlimit roomy{};
+  getrlimit(RLIMIT_FSIZE, &roomy);
+  const rlimit full{.rlim_cur = 1 << 18, .rlim_max = roomy.rlim_max};
+  setrlimit(RLIMIT_FSIZE, &full);
+  const Result<> result = Prefs::SetString("savedata", std::string(1 << 20, 'x'));
+  setrlimit(RLIMIT_FSIZE, &roomy);
+
+  ASSERT_FALSE(result);
+  EXPECT_THAT(result.Error().message, testing::HasSubstr(file.string()));
+  EXPECT_EQ(Prefs::GetString("savedata"), "old");
+  EXPECT_TRUE(Prefs::SetString("savedata", "new"));
+}
+
+TEST_F(PrefsTest, ADamagedFileIsNamedAndLeftAsItIs) {
+  const std::string rubbish(5000, '?');
+  Files::Write(file, rubbish);
+  EXPECT_THAT([this] { Prefs::Open(file); },
+              testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(file.string())));
+  EXPECT_EQ(Files::Read(file), rubbish);
+}
+
+}  // namespace
+}  // namespace kestrapine
