@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+namespace kestrapine {
+
+class Image;
+class Picture;
+
+/// Shows a blurred picture of the scene behind the popup on its node.
+class CaptureAndBlurUI : public Component {
+ public:
+  enum class ScreenShotMode { All, MainCamera, UICamera };
+
+  Ref<Image> blurImage;
+  ScreenShotMode screenShotMode = ScreenShotMode::All;
+  /// Of the fade in, in seconds.
+  float duration = 0.3f;
+
+  /// Finds the present scene's cameras.
+  static void InitCameras();
+  /// A box blur that repeats the border; the result is opaque.
+  static Picture Blur(Picture image, int radius, int iterations);
+
+  void StartCaptureAndBlur();
+
+ private:
+  Picture GetCaptureImage() const;
+};
+
+}  // namespace kestrapine

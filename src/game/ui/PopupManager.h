@@ -1,0 +1,93 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Callback.h"
+#include "game/base/Singleton.h"
+
+namespace kestrapine {
+
+class AdminLoginPopup;
+class BuyItemPopup;
+class CloudPopup;
+class ConfirmPopup;
+class MessagePopup;
+class NoticePopup;
+class Popup;
+class UnlockDioramaPopup;
+class UnlockMyDioramaSlotPopup;
+struct AchievementData;
+struct DioramaInfo;
+struct DioramaItemData;
+struct RewardBoxData;
+enum class Align;
+
+/// Makes the scene's popups, puts them on the back key's stack and destroys them when they hide.
+///
+/// A template is a function that fills the popup's node and adds a `Popup` to it; see `DialogFrame`. Keep a
+/// returned popup in a `Ref`.
+class PopupManager : public Singleton<PopupManager> {
+ public:
+  Ref<Node> popupUILayerOverlay;
+  Ref<Node> popupUILayerCamera;
+  Node::Builder alertPopupPrefab;
+  Node::Builder confirmPopupPrefab;
+  Node::Builder MessagePopupPrefab;
+  Node::Builder WaitingPopupPrefab;
+  Node::Builder LockedAchievementPopupPrefab;
+
+  Popup& Alert(const std::string& title, const std::string& message, Callback<> onClose = {});
+  /// Shows the texts "ui.popup.<title>" and "ui.popup.error.<error>".
+  void AlertError(const std::string& error, Callback<> onClose = {},
+                  const std::string& title = "error.title");
+  void AlertBuyFail(const std::string& error, Callback<> onClose = {});
+  /// An empty caption means the usual one. `onClose` runs however the dialog ends.
+  ConfirmPopup& Confirm(const std::string& title, const std::string& message,
+                        const std::string& confirmButtonText, const std::string& cancelButtonText,
+                        Callback<> onConfirm, Callback<> onClose = {});
+  Popup& OpenPopup(const Node::Builder& popupTemplate);
+
+  /// A toast that stays until its owner closes it.
+  MessagePopup& OpenMessagePopup(const std::string& message, Align childAlignment);
+  /// A timed toast of a finished text. Null when the same text was shown less than twice `duration` ago.
+  MessagePopup* ShowMessage(const std::string& msg, float duration);
+  /// Timed toasts of text keys, one after the other.
+  void ShowMessages(std::vector<std::string> messages, float duration);
+  void OpenLockedAchievementPopup(const AchievementData& data, Align childAlignment);
+
+  /// Blocks all input. Requests are counted: the popup goes when each has been hidden.
+  Popup& ShowWaitingPopup(bool useTransparent = false);
+  void HideWaitingPopup();
+  /// True, with an alert, when there is no network.
+  bool ShowRequiredConnectionIf();
+
+  // Each of these is defined beside the popup that it opens.
+  CloudPopup& OpenCloudPopup(bool toSave);
+  NoticePopup& ShowNoticePopup();
+  AdminLoginPopup& ShowAdminLogin(Callback<bool, const std::string&> onSignIn, Callback<> onClose = {});
+  void ShowRewards(const RewardBoxData& reward, Callback<> onClose = {});
+  UnlockDioramaPopup& ConfirmUnlockDiorama(const DioramaInfo& info, Callback<> onConfirm,
+                                           Callback<> onClose = {});
+  BuyItemPopup& ConfirmBuyItem(const DioramaItemData& data, int needCount, Callback<int> onConfirm);
+  UnlockMyDioramaSlotPopup& ConfirmUnlockMyDioramSlot(Callback<> onConfirm);
+
+ private:
+  /// The popup is not shown yet.
+  template <class T>
+  T& CreatePopup(const Node::Builder& popupTemplate, Callback<> onClose = {}) {
+    return dynamic_cast<T&>(PlacePopup(popupTemplate, std::move(onClose)));
+  }
+  Popup& PlacePopup(const Node::Builder& popupTemplate, Callback<> onClose);
+  void RemovePopup(Popup& popup);
+
+  MessagePopup& ShowTimedMessage(const std::string& message, float duration);
+  Routine HoldBackRepeats(std::string message, float seconds);
+  Routine ShowInTurn(std::vector<std::string> keys, float duration);
+
+  std::vector<std::string> showingMessageKeys;
+  Ref<Popup> waitingPopup;
+  int waitingRequests = 0;
+};
+
+}  // namespace kestrapine

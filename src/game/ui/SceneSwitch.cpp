@@ -1,0 +1,33 @@
+#include "game/ui/SceneSwitch.h"
+
+#include "engine/core/Scenes.h"
+#include "game/ui/PopupManager.h"
+
+namespace kestrapine {
+namespace {
+
+/// Lets the waiting popup be seen before the switch stalls a frame.
+constexpr float ActivationDelay = 0.2f;
+
+std::string sceneNameToLoad;
+
+}  // namespace
+
+Routine SceneSwitch::InPlace(std::string sceneName) {
+  PopupManager::Instance()->ShowWaitingPopup();
+  const std::shared_ptr<SceneLoad> load = Scenes::LoadAsync(sceneName);
+  load->allowActivation = false;
+  co_await Seconds(ActivationDelay);
+  load->allowActivation = true;
+}
+
+void SceneSwitch::ThroughLoadingScreen(std::string sceneName) {
+  sceneNameToLoad = std::move(sceneName);
+  Scenes::Load(LoadingSceneName);
+}
+
+const std::string& SceneSwitch::SceneNameToLoad() {
+  return sceneNameToLoad;
+}
+
+}  // namespace kestrapine
