@@ -35,6 +35,8 @@ class Canvases {
   static Drawable* HitTest(Vec2 screenPoint);
   /// In drawing order.
   static std::vector<UiElement> Elements();
+  /// In drawing order: those with a camera first, and then by sort order.
+  static std::vector<Canvas*> Sorted();
 
  private:
   friend class Canvas;

@@ -7,7 +7,7 @@
 
 namespace kestrapine {
 
-class TextBlock;
+struct GlyphRun;
 
 /// A glyph of the icon font by its name, such as "arrow_back", as large as fits its rectangle.
 class Icon : public Drawable {
@@ -22,7 +22,7 @@ class Icon : public Drawable {
 
  private:
   std::string glyph;
-  std::shared_ptr<const TextBlock> block;
+  std::shared_ptr<const GlyphRun> run;
 };
 
 }  // namespace kestrapine

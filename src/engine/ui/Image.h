@@ -1,14 +1,15 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "engine/render/Material.h"
 #include "engine/ui/Drawable.h"
 #include "engine/ui/Shape.h"
 
 namespace kestrapine {
 
-class Material;
 class Texture;
 
 /// A rectangle of colour or a picture tinted by it. Corners, outlines and shadows are computed, so they
@@ -31,17 +32,21 @@ class Image : public Drawable {
   /// Above 0, only a line of this width along the inside of the edge is drawn.
   float outline = 0;
   Shadow shadow;
-  /// Multiplies the colour.
-  Gradient gradient;
+  /// When set, it fills the rectangle, tinted by the colour, in place of all the above.
+  std::optional<Gradient> gradient;
   /// How far a `Shine` has crossed it; outside 0 to 1 there is none.
   float shine = -1;
 
   /// Sets the texture to a picture resource; a missing one is logged and leaves none.
   void LoadTexture(const std::string& path);
   /// Takes the gradient of a backdrop's material.
-  void SetMaterial(const Material& backdrop);
+  void SetMaterial(const Material& backdrop) { gradient = backdrop.gradient; }
 
   void Paint(Painter& painter, const Rect& rect) override;
+
+ private:
+  Rect Fitted(const Rect& rect) const;
+  void PaintShadow(Painter& painter, const Rect& rect) const;
 };
 
 }  // namespace kestrapine

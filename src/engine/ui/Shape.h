@@ -26,11 +26,4 @@ struct Shadow {
   bool operator==(const Shadow&) const = default;
 };
 
-struct Gradient {
-  Color topLeft, topRight, bottomLeft, bottomRight;
-
-  static constexpr Gradient Down(Color top, Color bottom) { return {top, top, bottom, bottom}; }
-  bool operator==(const Gradient&) const = default;
-};
-
 }  // namespace kestrapine

@@ -50,6 +50,8 @@ class UiRect final : public Component {
   void SetSize(Vec2 size);
   /// In the node's own space, where the pivot is the origin.
   Rect LocalRect() const;
+  /// The same, for a caller that has the parent's local rectangle at hand.
+  Rect RectWithin(const Rect& parentRect) const;
   /// The box around it in screen pixels.
   Rect ScreenRect() const;
   Vec2 ScreenToLocal(Vec2 screenPoint) const;
@@ -61,6 +63,7 @@ class UiRect final : public Component {
   /// Lays out this subtree now instead of at the end of the frame.
   void UpdateLayout();
 
+  bool IgnoresLayout() const { return place.ignoresLayout; }
   /// For layouts: the size that it asks for.
   float PreferredSize(Axis axis);
   /// For layouts: anchors it to the parent's top left, `start` from that edge. A position that the
@@ -81,19 +84,23 @@ class UiRect final : public Component {
 
  private:
   Rect ParentRect() const;
+  Vec2 Span(const Rect& parentRect) const;
   Vec2 AnchorPoint(const Rect& parentRect) const;
-  Rect RectWithin(const Rect& parentRect) const;
   bool WasMovedDirectly() const;
   void Drive(const Rect& parentRect);
   void DriveSubtree(const Rect& parentRect);
   void LayOut(Axis axis, const Rect& parentRect, bool isSizedByParent);
   static void LayOutChildren(const Node& parent, Axis axis, const Rect& parentRect, bool sizesChildren);
+  Layout* EnabledLayout();
   float ContentSize(Axis axis);
 
   Place place;
   /// The local position that the node was last given from here.
   Vec2 drivenPosition{0};
   Vec2 slotPosition{Place::Unlimited};
+  /// The size that a layout last gave it, and the one that it had by itself before.
+  Vec2 slotSize{Place::Unlimited};
+  Vec2 ownSize{0};
   Parts parts;
   /// The node's components when `parts` was collected.
   std::size_t partsCount = 0;
