@@ -11,6 +11,7 @@
 #include "engine/host/DataFolder.h"
 #include "engine/host/Window.h"
 #include "engine/input/Input.h"
+#include "engine/physics/TriggerVolume.h"
 
 namespace kestrapine {
 namespace {
@@ -21,8 +22,6 @@ using Duration = std::chrono::duration<double>;
 void ReadInput() {
   Input::BeginFrame();
 }
-
-void FindContacts() {}
 
 void LayOut() {}
 
@@ -88,11 +87,13 @@ bool Engine::Step(double elapsedSeconds) {
   }
   bool drew = false;
   FrameLoop::RunFrame(elapsedSeconds,
-                      {.input = ReadInput, .contacts = FindContacts, .layout = LayOut, .draw = [&] {
+                      {.input = ReadInput, .contacts = TriggerVolume::SendContacts, .layout = LayOut, .draw = [&] {
                          drew = parts->isDrawing && DrawScreen();
                        }});
   return drew;
 }
+
+bool Engine::IsPaused() const { return parts->isPaused; }
 
 void Engine::SetPaused(bool paused) {
   if (std::exchange(parts->isPaused, paused) == paused) return;

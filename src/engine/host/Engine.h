@@ -30,6 +30,7 @@ class Engine {
   /// Runs one frame, unless paused. True when it drew a new picture.
   bool Step(double elapsedSeconds = FixedStep);
 
+  bool IsPaused() const;
   void SetPaused(bool paused);
   /// While off, frames leave the screen undrawn.
   void SetDrawing(bool drawing);

@@ -27,6 +27,7 @@ class ScrollView : public Component, public DragHandler, public WheelHandler {
   float MaxOffset() const;
   void SetOffset(float offset);
   bool IsMoving() const;
+  Direction GetDirection() const { return direction; }
 
   /// A finger came down inside the view. True when that stopped a fast glide, and so is no click.
   bool Catch();

@@ -1,0 +1,36 @@
+#include "game/app/Game.h"
+
+#include <stdexcept>
+
+#include <fmt/core.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Files.h"
+
+namespace kestrapine {
+namespace {
+
+/// The game goes on without any other asset, but without these it could show nothing, and would
+/// measure the player's save against empty tables.
+void RequireTables(const std::filesystem::path& assetsFolder) {
+  for (const char* name : {"GameData.json", "LocaleData.json"}) {
+    const std::filesystem::path file = assetsFolder / name;
+    if (!std::filesystem::is_regular_file(file)) {
+      throw std::runtime_error(fmt::format("The asset {} is missing; ./play bakes the assets", file.string()));
+    }
+    if (!nlohmann::json::accept(Files::Read(file))) {
+      throw std::runtime_error(fmt::format("The asset {} is damaged: it is not JSON", file.string()));
+    }
+  }
+}
+
+const EngineOptions& Checked(const EngineOptions& options) {
+  RequireTables(options.application.assetsFolder);
+  return options;
+}
+
+}  // namespace
+
+Game::Game(const LaunchOptions& options) : engine(Checked(options.engine)) {}
+
+}  // namespace kestrapine

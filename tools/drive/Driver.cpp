@@ -1,0 +1,24 @@
+#include "drive/Driver.h"
+
+#include <chrono>
+#include <utility>
+
+#include "engine/render/Renderer.h"
+
+namespace kestrapine::drive {
+
+void Driver::Step(int count) {
+  using Clock = std::chrono::steady_clock;
+  for (int frame = 0; frame < count && !Application::WantsToQuit(); ++frame) {
+    const Clock::time_point start = Clock::now();
+    if (engine.Step()) {
+      Renderer::Finish();
+      ++frames.drawn;
+    }
+    frames.milliseconds.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+  }
+}
+
+Driver::Frames Driver::TakeFrames() { return std::exchange(frames, {}); }
+
+}  // namespace kestrapine::drive
