@@ -12,6 +12,8 @@ if(KESTRAPINE_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
                       -Wno-maybe-uninitialized)
   add_link_options(-fsanitize=address,undefined)
+  add_library(sanitizer-settings OBJECT ${PROJECT_SOURCE_DIR}/tools/sanitize/Settings.cpp)
+  link_libraries(sanitizer-settings)
 endif()
 
 # Relative paths let every checkout on a machine share one cache.
