@@ -67,6 +67,8 @@ class Camera final : public Listed<Camera>, public CameraSettings {
   float Aspect() const;
   /// From world space to clip space.
   Mat4 ViewProjection() const;
+  /// The same for any target, and exact however far from the origin the camera stands.
+  glm::dmat4 PreciseViewProjection(IVec2 targetSize) const;
 
   Vec3 WorldToViewport(Vec3 point) const;
   Vec3 ViewportToWorld(Vec3 point) const;
@@ -78,6 +80,10 @@ class Camera final : public Listed<Camera>, public CameraSettings {
   /// Both start on the near clip plane.
   Ray ViewportRay(Vec2 point) const;
   Ray ScreenRay(Vec2 point) const { return ViewportRay(point / Vec2(PixelSize())); }
+
+ private:
+  float AspectOn(IVec2 targetSize) const;
+  Vec2 HalfExtents(IVec2 targetSize) const;
 };
 
 }  // namespace kestrapine

@@ -11,6 +11,8 @@
 // For the engine's own drawing code. Include it from sources only.
 namespace kestrapine {
 
+struct RenderStatistics;
+
 /// A linked pair of shaders. The version line and high precision are put before both sources, and then
 /// `preamble`, which chooses a variant.
 class GlProgram {
@@ -41,11 +43,16 @@ namespace Gl {
 /// Enables an attribute of the bound vertex array, read from the bound buffer. Bytes read as 0 to 1.
 void SetAttribute(int location, int count, GLenum type, std::size_t stride, std::size_t offset);
 
-/// A bound texture of one level, filtered linearly and clamped at its edges.
-GlObject MakeTexture(IVec2 size, GLenum format);
+/// A bound texture, filtered linearly and clamped at its edges.
+GlObject MakeTexture(IVec2 size, GLenum format, int levels = 1);
 
 /// Adds a draw call to the frame's statistics.
 void CountDraw(int triangles);
+
+/// What the renderer has done so far.
+RenderStatistics& Statistics();
+
+void SetEnabled(GLenum capability, bool enabled);
 
 }  // namespace Gl
 }  // namespace kestrapine

@@ -39,6 +39,9 @@ class Texture {
   static int Count();
 
  protected:
+  /// Transparent.
+  explicit Texture(IVec2 size);
+
   void Restamp();
   unsigned Name() const;
 

@@ -1,0 +1,76 @@
+#include "engine/render/Gl.h"
+
+#include <array>
+#include <stdexcept>
+
+#include <fmt/core.h>
+
+#include "engine/render/Renderer.h"
+
+namespace kestrapine {
+namespace {
+
+using Message = std::array<char, 2048>;
+
+void AttachShader(GLuint program, GLenum type, std::string_view preamble, std::string_view source) {
+  const std::string text = fmt::format("#version 300 es\nprecision highp float;\n{}\n{}", preamble, source);
+  const char* characters = text.c_str();
+  const GLuint shader = glCreateShader(type);
+  glShaderSource(shader, 1, &characters, nullptr);
+  glCompileShader(shader);
+  GLint isCompiled = GL_FALSE;
+  glGetShaderiv(shader, GL_COMPILE_STATUS, &isCompiled);
+  Message message{};
+  glGetShaderInfoLog(shader, message.size(), nullptr, message.data());
+  glAttachShader(program, shader);
+  // It lives on for as long as the program does.
+  glDeleteShader(shader);
+  if (!isCompiled) throw std::runtime_error(fmt::format("OpenGL refuses a shader: {}", message.data()));
+}
+
+}  // namespace
+
+GlProgram::GlProgram(std::string_view vertexSource, std::string_view fragmentSource, std::string_view preamble)
+    : program(GlObject::Kind::Program) {
+  AttachShader(program.Name(), GL_VERTEX_SHADER, preamble, vertexSource);
+  AttachShader(program.Name(), GL_FRAGMENT_SHADER, preamble, fragmentSource);
+  glLinkProgram(program.Name());
+  GLint isLinked = GL_FALSE;
+  glGetProgramiv(program.Name(), GL_LINK_STATUS, &isLinked);
+  if (isLinked) return;
+  Message message{};
+  glGetProgramInfoLog(program.Name(), message.size(), nullptr, message.data());
+  throw std::runtime_error(fmt::format("OpenGL refuses a program: {}", message.data()));
+}
+
+void Gl::SetAttribute(int location, int count, GLenum type, std::size_t stride, std::size_t offset) {
+  glEnableVertexAttribArray(location);
+  glVertexAttribPointer(location, count, type, type != GL_FLOAT, static_cast<GLsizei>(stride),
+                        reinterpret_cast<const void*>(offset));
+}
+
+GlObject Gl::MakeTexture(IVec2 size, GLenum format, int levels) {
+  GlObject texture(GlObject::Kind::Texture);
+  glBindTexture(GL_TEXTURE_2D, texture.Name());
+  glTexStorage2D(GL_TEXTURE_2D, levels, format, size.x, size.y);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, levels > 1 ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  return texture;
+}
+
+void Gl::CountDraw(int triangles) {
+  ++Statistics().drawCalls;
+  Statistics().triangles += triangles;
+}
+
+RenderStatistics& Gl::Statistics() {
+  static RenderStatistics statistics;
+  return statistics;
+}
+
+void Gl::SetEnabled(GLenum capability, bool enabled) {
+  enabled ? glEnable(capability) : glDisable(capability);
+}
+
+}  // namespace kestrapine

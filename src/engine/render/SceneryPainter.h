@@ -1,0 +1,29 @@
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "engine/render/MeshPainter.h"
+#include "engine/render/ParticlePainter.h"
+#include "engine/render/ShadowMap.h"
+
+namespace kestrapine {
+
+/// Draws the meshes and particles of a view, with their shadows.
+class SceneryPainter {
+ public:
+  /// A render on demand leaves the shadow map of the frames as it is.
+  enum class Occasion { Frame, OnDemand };
+
+  /// Clears the framebuffer, which has a depth buffer, to transparent and draws into it.
+  void Paint(const Scenery& scenery, GLuint framebuffer, Occasion occasion);
+
+ private:
+  const ShadowMap* PrepareShadows(const ShadowCasting& casting, Occasion occasion);
+
+  std::array<ShadowMap, 2> shadowMaps;
+  MeshPainter meshes;
+  std::optional<ParticlePainter> particles;
+};
+
+}  // namespace kestrapine

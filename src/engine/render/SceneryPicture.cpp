@@ -1,0 +1,37 @@
+#include "engine/render/SceneryPicture.h"
+
+namespace kestrapine {
+namespace {
+
+GlObject AttachBuffer(GLenum attachment, GLenum format, IVec2 size, int samples) {
+  GlObject buffer(GlObject::Kind::Renderbuffer);
+  glBindRenderbuffer(GL_RENDERBUFFER, buffer.Name());
+  glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x, size.y);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer.Name());
+  return buffer;
+}
+
+}  // namespace
+
+void SceneryPicture::Update(const Scenery& scenery, SceneryPainter& painter, SceneryPainter::Occasion occasion) {
+  if (scenery == shown) return;
+  if (scenery.size != shown.size || scenery.samples != shown.samples) Allocate(scenery.size, scenery.samples);
+  shown = scenery;
+  painter.Paint(scenery, framebuffer.Name(), occasion);
+
+  pixels->BindAsTarget();
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer.Name());
+  const IVec2 min = scenery.region.Min();
+  const IVec2 max = scenery.region.Max();
+  glBlitFramebuffer(min.x, min.y, max.x, max.y, min.x, min.y, max.x, max.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+void SceneryPicture::Allocate(IVec2 size, int samples) {
+  pixels = std::make_unique<RenderTexture>(size);
+  framebuffer = GlObject(GlObject::Kind::Framebuffer);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Name());
+  colors = AttachBuffer(GL_COLOR_ATTACHMENT0, GL_RGBA8, size, samples);
+  depths = AttachBuffer(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, size, samples);
+}
+
+}  // namespace kestrapine
