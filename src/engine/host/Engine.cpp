@@ -12,6 +12,7 @@
 #include "engine/host/Window.h"
 #include "engine/input/Input.h"
 #include "engine/physics/TriggerVolume.h"
+#include "engine/render/Renderer.h"
 
 namespace kestrapine {
 namespace {
@@ -24,15 +25,6 @@ void ReadInput() {
 }
 
 void LayOut() {}
-
-/// False when the screen already shows this picture.
-bool DrawScreen() {
-  return false;
-}
-
-void Present(Window& window) {
-  window.Swap();
-}
 
 Clock::duration FramePeriod() {
   return std::chrono::round<Clock::duration>(Duration(1.0 / std::max(Application::TargetFrameRate(), 1)));
@@ -55,6 +47,7 @@ struct Engine::Parts {
 
 Engine::Engine(const EngineOptions& options) : parts(std::make_unique<Parts>(options)) {
   Application::Configure(options.application);
+  Renderer::Start();
   Device::SetAttended(!options.offscreen);
   if (!options.offscreen) Audio::Open();
 }
@@ -62,6 +55,7 @@ Engine::Engine(const EngineOptions& options) : parts(std::make_unique<Parts>(opt
 Engine::~Engine() {
   FrameLoop::Quit();
   Audio::Close();
+  Renderer::Stop();
 }
 
 void Engine::Run() {
@@ -70,10 +64,11 @@ void Engine::Run() {
   while (!Application::WantsToQuit()) {
     const Window::News news = parts->window.ReadEvents(parts->isPaused);
     if (news.closed) return;
+    if (news.needsRepainting) Renderer::Invalidate();
     const Clock::time_point now = Clock::now();
     const bool drew = Step(Duration(now - std::exchange(lastFrame, now)).count());
     if (news.minimised) SetPaused(*news.minimised);
-    if (!parts->isPaused && (drew || news.needsRepainting)) Present(parts->window);
+    if (drew) parts->window.Swap();
     // A late frame is not made up for with a burst of early ones.
     due = std::max(due + FramePeriod(), Clock::now());
     std::this_thread::sleep_until(due);
@@ -86,14 +81,16 @@ bool Engine::Step(double elapsedSeconds) {
     return false;
   }
   bool drew = false;
-  FrameLoop::RunFrame(elapsedSeconds,
-                      {.input = ReadInput, .contacts = TriggerVolume::SendContacts, .layout = LayOut, .draw = [&] {
-                         drew = parts->isDrawing && DrawScreen();
-                       }});
+  FrameLoop::RunFrame(elapsedSeconds, {.input = ReadInput,
+                                       .contacts = TriggerVolume::SendContacts,
+                                       .layout = LayOut,
+                                       .draw = [&] { drew = parts->isDrawing && Renderer::DrawFrame(); }});
   return drew;
 }
 
-bool Engine::IsPaused() const { return parts->isPaused; }
+bool Engine::IsPaused() const {
+  return parts->isPaused;
+}
 
 void Engine::SetPaused(bool paused) {
   if (std::exchange(parts->isPaused, paused) == paused) return;

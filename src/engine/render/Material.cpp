@@ -5,6 +5,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/math/Math.h"
 #include "engine/render/RenderRecords.h"
 
 namespace kestrapine {
@@ -37,8 +38,8 @@ auto& ColorOf(auto& material, std::string_view property) {
 
 Color Gradient::At(float depth) const {
   // A colour is pure midway between its two points, or at the edge of the view.
-  const std::array stops{0.0f,      points[0], (points[0] + points[1]) / 2, points[1], (points[1] + points[2]) / 2,
-                         points[2], 1.0f};
+  const std::array stops{
+      0.0f, points[0], (points[0] + points[1]) / 2, points[1], (points[1] + points[2]) / 2, points[2], 1.0f};
   for (std::size_t i = 0; i + 1 < stops.size(); ++i) {
     if (depth >= stops[i + 1]) continue;
     const float share = Clamp01((depth - stops[i]) / std::max(stops[i + 1] - stops[i], 1e-6f));
