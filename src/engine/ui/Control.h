@@ -31,7 +31,8 @@ class Control : public Component, public PressHandler, public ClickHandler {
   void OnDisabled() override;
 
  private:
-  void ShowPressed(bool pressed);
+  void AnimateShrink(float from, float to);
+  void SetShrink(float share);
 
   bool interactable = true;
   /// The share of its own scale at which `pressedNode` stands.

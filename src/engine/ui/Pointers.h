@@ -21,9 +21,14 @@ class Pointers {
   /// False for a finger that is not down.
   static bool IsOverInterface(int fingerId);
 
+  /// `pointerId` as in `PointerEvent`.
+  static bool IsDown(int pointerId);
+
   /// Hands a drag that `node` does not want to the nearest drag handler above it, as in
   /// `PassToParents(GetNode(), &DragHandler::OnDrag, event)`. The press is then no click any more.
   static void PassToParents(const Node& node, DragStep step, PointerEvent& event);
+
+  static bool HasDragHandlerAbove(const Node& node);
 
   /// In screen pixels.
   static float DragThreshold();

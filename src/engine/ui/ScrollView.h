@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Signal.h"
+#include "engine/ui/Place.h"
 #include "engine/ui/PointerEvent.h"
 
 namespace kestrapine {
@@ -41,8 +42,8 @@ class ScrollView : public Component, public DragHandler, public WheelHandler {
   void OnFrame() override;
   void OnDisabled() override;
 
-  /// `speed` is the offset's change per second at the release.
-  virtual void OnReleased(float speed);
+  /// `speed` is the offset's change per second at the release, at which the content glides on.
+  virtual void OnReleased(float /*speed*/) {}
   /// Eases to the offset and rests there.
   void GlideTo(float offset);
   float ViewportLength() const;
@@ -57,11 +58,15 @@ class ScrollView : public Component, public DragHandler, public WheelHandler {
     float startPlace = 0;
   };
 
+  Axis GetAxis() const { return direction == Direction::Horizontal ? Horizontal : Vertical; }
+  /// The way along the axis, 1 or -1, in which the content moves as the offset grows.
+  float Forward() const { return direction == Direction::Horizontal ? -1 : 1; }
   float PlaceAlongAxis(Vec2 screenPoint) const;
   float Clamped(float offset) const;
   void MoveTo(float offset);
+  void MeasureDrag(float seconds);
   void Coast(float seconds);
-  void Approach(float goal, float seconds);
+  void SpringTo(float goal, float seconds);
 
   Direction direction;
   std::optional<Drag> drag;

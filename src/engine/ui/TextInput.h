@@ -9,12 +9,12 @@
 namespace kestrapine {
 
 class Label;
+enum class Key;
 
 /// One line of UTF-8 text that the player types. A click gives it the keyboard.
 class TextInput : public Control {
  public:
-  /// Shows the text. It is left-aligned and unwrapped, and fills a masked parent, inside which the input
-  /// slides it to keep the caret in view.
+  /// Shows the text. It fills a masked parent, inside which the input slides it to keep the caret in view.
   Ref<Label> label;
   /// Shown while there is no text; may be empty.
   Ref<Label> placeholder;
@@ -50,11 +50,13 @@ class TextInput : public Control {
   void EndEdit();
   void DropFocus();
   void ReadKeyboard();
+  void ApplyKey(Key key);
   void Insert(std::string_view typed);
   void Erase(std::size_t from, std::size_t to);
   void MoveCaret(std::size_t to);
   std::string Masked(std::string_view part) const;
-  void Refresh();
+  void ShowText();
+  void ShowCaret();
 
   std::string text;
   /// What the input method is still composing; shown at the caret.
