@@ -13,6 +13,9 @@
 #include "engine/input/Input.h"
 #include "engine/physics/TriggerVolume.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/Canvases.h"
+#include "engine/ui/Pointers.h"
+#include "engine/ui/draw/CanvasOverlay.h"
 
 namespace kestrapine {
 namespace {
@@ -22,9 +25,8 @@ using Duration = std::chrono::duration<double>;
 
 void ReadInput() {
   Input::BeginFrame();
+  Pointers::Dispatch();
 }
-
-void LayOut() {}
 
 Clock::duration FramePeriod() {
   return std::chrono::round<Clock::duration>(Duration(1.0 / std::max(Application::TargetFrameRate(), 1)));
@@ -39,6 +41,7 @@ struct Engine::Parts {
 
   DataFolder dataFolder;
   Window window;
+  CanvasOverlay overlay;
   bool isDrawing = true;
   bool isPaused = false;
   /// What has passed since the last frame, while paused.
@@ -48,6 +51,7 @@ struct Engine::Parts {
 Engine::Engine(const EngineOptions& options) : parts(std::make_unique<Parts>(options)) {
   Application::Configure(options.application);
   Renderer::Start();
+  Renderer::SetOverlay(&parts->overlay);
   Device::SetAttended(!options.offscreen);
   if (!options.offscreen) Audio::Open();
 }
@@ -83,7 +87,7 @@ bool Engine::Step(double elapsedSeconds) {
   bool drew = false;
   FrameLoop::RunFrame(elapsedSeconds, {.input = ReadInput,
                                        .contacts = TriggerVolume::SendContacts,
-                                       .layout = LayOut,
+                                       .layout = Canvases::UpdateLayout,
                                        .draw = [&] { drew = parts->isDrawing && Renderer::DrawFrame(); }});
   return drew;
 }

@@ -40,7 +40,7 @@ class Label : public Drawable {
 
  private:
   const ShapedText& Shaped();
-  const TextBlock& Block(Vec2 size);
+  const TextBlock& Fit(std::shared_ptr<const TextBlock>& cache, Vec2 size);
   const TextBlock& Block();
 
   std::string text;

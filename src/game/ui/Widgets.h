@@ -70,8 +70,6 @@ Icon& AddIcon(Node& parent, std::string name, const Place& place, std::string gl
               Color color = Theme::Ink);
 /// Keeps its aspect, and shows nothing until it has a texture.
 Image& AddPicture(Node& parent, std::string name, const Place& place, const std::string& resource = "");
-/// Turns for as long as it is active.
-Node& AddSpinner(Node& parent, std::string name, const Place& place, Color color = Theme::Teal);
 
 /// A count or a word on a small pill that grows with it, over a corner of the parent. The label's parent
 /// is the badge.

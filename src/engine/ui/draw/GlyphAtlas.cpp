@@ -1,0 +1,82 @@
+#include "engine/ui/draw/GlyphAtlas.h"
+
+#include <algorithm>
+
+#include "engine/render/Gl.h"
+#include "engine/ui/text/Font.h"
+
+namespace kestrapine {
+namespace {
+
+constexpr int Side = 2048;
+constexpr int Channels = 4;
+/// Glyphs whose heights round up to the same multiple of this share shelves.
+constexpr int ShelfStep = 8;
+/// Clear pixels round a glyph, so that filtering never reaches its neighbours.
+constexpr int Gutter = 1;
+
+std::vector<std::uint8_t> WithGutter(const GlyphBitmap& bitmap) {
+  const IVec2 size = bitmap.size + 2 * Gutter;
+  std::vector<std::uint8_t> pixels(size.x * size.y * Channels);
+  for (int y = 0; y < bitmap.size.y; ++y) {
+    std::copy_n(&bitmap.pixels[y * bitmap.size.x * Channels], bitmap.size.x * Channels,
+                &pixels[((y + Gutter) * size.x + Gutter) * Channels]);
+  }
+  return pixels;
+}
+
+}  // namespace
+
+const GlyphAtlas::Entry& GlyphAtlas::Get(Font& font, std::uint32_t glyph, float pixelsPerEm, float shift) {
+  const auto [found, isNew] = entries.try_emplace({&font, glyph, pixelsPerEm, shift});
+  if (isNew) {
+    found->second = Store(font.Rasterise(glyph, pixelsPerEm, shift));
+    found->second.isColored = font.IsColored();
+  }
+  return found->second;
+}
+
+void GlyphAtlas::Clear() {
+  entries.clear();
+  shelves.clear();
+  isFull = false;
+}
+
+void GlyphAtlas::Bind() {
+  if (!texture) texture = Gl::MakeTexture({Side, Side}, GL_RGBA8);
+  glBindTexture(GL_TEXTURE_2D, texture.Name());
+}
+
+std::optional<IVec2> GlyphAtlas::Reserve(IVec2 size) {
+  const int height = (size.y + ShelfStep - 1) / ShelfStep * ShelfStep;
+  for (Shelf& shelf : shelves) {
+    if (shelf.height != height || shelf.next.x + size.x > Side) continue;
+    shelf.next.x += size.x;
+    return IVec2(shelf.next.x - size.x, shelf.next.y);
+  }
+  const int top = shelves.empty() ? 0 : shelves.back().next.y + shelves.back().height;
+  if (top + height > Side || size.x > Side) return std::nullopt;
+  shelves.push_back({{size.x, top}, height});
+  return IVec2(0, top);
+}
+
+GlyphAtlas::Entry GlyphAtlas::Store(const GlyphBitmap& bitmap) {
+  if (bitmap.pixels.empty()) return {};
+  const IVec2 size = bitmap.size + 2 * Gutter;
+  const std::optional<IVec2> corner = Reserve(size);
+  if (!corner) {
+    isFull = true;
+    return {};
+  }
+  Bind();
+  glTexSubImage2D(GL_TEXTURE_2D, 0, corner->x, corner->y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE,
+                  WithGutter(bitmap).data());
+  const Vec2 bottomLeft = bitmap.bearing - IVec2(0, bitmap.size.y);
+  const Vec2 stored = *corner + Gutter;
+  const Vec2 extent = bitmap.size;
+  return {
+      Rect::Between(bottomLeft, bottomLeft + extent),
+      Rect::Between((stored + Vec2(0, extent.y)) / Vec2(Side), (stored + Vec2(extent.x, 0)) / Vec2(Side))};
+}
+
+}  // namespace kestrapine
