@@ -1,11 +1,19 @@
 #include "drive/Driver.h"
 
 #include <chrono>
+#include <iostream>
 #include <utility>
 
+#include "drive/Command.h"
 #include "engine/render/Renderer.h"
 
 namespace kestrapine::drive {
+
+void Driver::Serve() {
+  for (std::string line; !Application::WantsToQuit() && std::getline(std::cin, line);) {
+    std::cout << Command::Answer(*this, line) << std::endl;
+  }
+}
 
 void Driver::Step(int count) {
   using Clock = std::chrono::steady_clock;

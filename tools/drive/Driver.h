@@ -17,6 +17,9 @@ class Driver {
 
   explicit Driver(Engine& engine) : engine(engine) {}
 
+  /// Answers the commands on standard input until it ends or the game quits.
+  void Serve();
+
   /// Stops early when the game quits.
   void Step(int count = 1);
   /// Those run since the last call.

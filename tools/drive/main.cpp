@@ -1,8 +1,5 @@
-#include <iostream>
-
 #include <fmt/core.h>
 
-#include "drive/Command.h"
 #include "drive/Driver.h"
 #include "drive/DriverOptions.h"
 #include "game/app/Game.h"
@@ -15,10 +12,7 @@ int main(int argc, char** argv) try {
   if (const auto exitCode = options.Parse(argc, argv)) return *exitCode;
   Game game(options.launch);
   options.Apply();
-  Driver driver(game.engine);
-  for (std::string line; !Application::WantsToQuit() && std::getline(std::cin, line);) {
-    std::cout << Command::Answer(driver, line) << std::endl;
-  }
+  Driver(game.engine).Serve();
   return 0;
 } catch (const std::exception& error) {
   fmt::print(stderr, "error: {}\n", error.what());

@@ -24,7 +24,7 @@ std::string Tail(const std::string& log) { return log.substr(log.size() - std::m
 }  // namespace
 
 Player::Player(PlayerOptions options) : folder(std::make_unique<TempFolder>()) {
-  everyStart = {ChildProcess::Built("kestrapine-drive"), "--data-dir", DataFolder(), "--language", "English",
+  everyStart = {ChildProcess::Built(options.program), "--data-dir", DataFolder(), "--language", "English",
                 "--seed", std::to_string(++playersSoFar)};
   everyStart.insert(everyStart.end(), options.arguments.begin(), options.arguments.end());
   const std::string prefsFile = *folder / "prefs.json";

@@ -21,6 +21,7 @@ struct PlayerOptions {
   std::vector<std::string> arguments;
   /// The same for the first start only.
   std::vector<std::string> firstArguments;
+  std::string program = "kestrapine-drive";
 };
 
 /// Someone playing the real game: a driver process on a data folder of its own, with drawing off.
