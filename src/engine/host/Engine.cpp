@@ -4,6 +4,7 @@
 #include <thread>
 #include <utility>
 
+#include "engine/assets/Resources.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Time.h"
@@ -53,7 +54,9 @@ Engine::Engine(const EngineOptions& options) : parts(std::make_unique<Parts>(opt
   Renderer::Start();
   Renderer::SetOverlay(&parts->overlay);
   Device::SetAttended(!options.offscreen);
-  if (!options.offscreen) Audio::Open();
+  if (options.offscreen) return;
+  Audio::Open();
+  if (const auto icon = Resources::Find<Picture>(options.icon)) parts->window.SetIcon(*icon);
 }
 
 Engine::~Engine() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "engine/core/Application.h"
 #include "engine/math/Math.h"
@@ -10,6 +11,8 @@ namespace kestrapine {
 struct EngineOptions {
   ApplicationSettings application;
   IVec2 size{540, 960};
+  /// The window's, as a picture resource.
+  std::string icon;
   /// No window, sound or links; the picture is drawn all the same.
   bool offscreen = false;
 };

@@ -8,6 +8,7 @@
 #include "engine/core/Screen.h"
 #include "engine/host/WindowInput.h"
 #include "engine/input/Input.h"
+#include "engine/render/Picture.h"
 
 namespace kestrapine {
 namespace {
@@ -112,6 +113,13 @@ Window::Window(const std::string& title, IVec2 size, bool offscreen)
   SDL_GL_SetSwapInterval(1);
   SDL_StopTextInput();
   ReportDisplay();
+}
+
+void Window::SetIcon(Picture icon) {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon.Bytes(), icon.Width(), icon.Height(), 32,
+                                                            icon.Width() * 4, SDL_PIXELFORMAT_RGBA32);
+  SDL_SetWindowIcon(window.get(), surface);
+  SDL_FreeSurface(surface);
 }
 
 Window::News Window::ReadEvents(bool wait) {

@@ -11,6 +11,8 @@ struct SDL_Window;
 
 namespace kestrapine {
 
+class Picture;
+
 /// The surface that the game is shown on, with a current OpenGL ES 3.0 context. It keeps `Screen` told
 /// of its size and passes the player's input to `InputQueue`.
 class Window {
@@ -25,6 +27,7 @@ class Window {
   /// Throws when there is no display or no usable OpenGL.
   Window(const std::string& title, IVec2 size, bool offscreen);
 
+  void SetIcon(Picture icon);
   /// With `wait`, sleeps until something happens.
   News ReadEvents(bool wait);
   /// Shows what was drawn into the default framebuffer.

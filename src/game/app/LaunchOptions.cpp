@@ -46,6 +46,7 @@ std::string CheckFolder(const std::string& folder) { return folder.empty() ? "th
 
 LaunchOptions::LaunchOptions() {
   const DeviceLanguage language = DeviceLanguage::OfSystem();
+  engine.icon = "Image/UI/AppIcon";
   engine.application = {.name = "Kestrapine",
                         .identifier = "com.kestrapine.game",
                         .version = KESTRAPINE_VERSION,
