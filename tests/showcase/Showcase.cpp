@@ -68,7 +68,7 @@ void AddVeilToggle(Node& canvas) {
   Node& veil = AddPanel(canvas, "veil", Place::At(Align::BottomLeft, {480, 160}, {0, 1100}), Blue);
   AddLabel(veil, "Far too long for its place", Place::At(Align::TopLeft, {60, 30}));
   AddLabel(veil, "[ui.btn.lost]", Place::At(Align::TopRight, {300, 60}));
-  AddLabel(veil, "\U0010FFFD", Place::At(Align::BottomRight, {60, 60}));
+  AddLabel(veil, "\u0378", Place::At(Align::BottomRight, {60, 60}));
   node.Add<Toggle>().onLook = veil;
 }
 
@@ -96,7 +96,8 @@ void AddList(Node& canvas) {
   node.Add<Mask>();
   Node& rows = UiRect::AddChild(node, "rows", Place::Top(RowCount * RowHeight));
   for (int number = 1; number <= RowCount; ++number) {
-    Node& row = AddPanel(rows, "row", Place::Top(RowHeight, (number - 1) * RowHeight), number == 1 ? Red : Green);
+    Node& row =
+        AddPanel(rows, "row", Place::Top(RowHeight, (number - 1) * RowHeight), number == 1 ? Red : Green);
     AddLabel(row, fmt::format("Row {}", number), Place::Left(300));
     row.Add<Button>().onClick.Connect(&row, [number] { Log::Info("Chose row {}.", number); });
   }
@@ -116,8 +117,12 @@ void Showcase::Build(Node& root) {
   AddList(canvas);
 }
 
-void Showcase::OnPause(bool paused) { Log::Info("{}.", paused ? "Paused" : "Resumed"); }
+void Showcase::OnPause(bool paused) {
+  Log::Info("{}.", paused ? "Paused" : "Resumed");
+}
 
-void Showcase::OnQuit() { Log::Info("Quit."); }
+void Showcase::OnQuit() {
+  Log::Info("Quit.");
+}
 
 }  // namespace kestrapine

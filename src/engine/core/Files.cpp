@@ -7,7 +7,10 @@
 namespace kestrapine {
 
 std::string Files::Read(const std::filesystem::path& path) {
-  std::string bytes(std::filesystem::file_size(path), '\0');
+  std::error_code error;
+  const std::uintmax_t size = std::filesystem::file_size(path, error);
+  if (error) throw std::system_error(error, "Cannot read " + path.string());
+  std::string bytes(size, '\0');
   if (!std::ifstream(path, std::ios::binary).read(bytes.data(), bytes.size())) {
     throw std::system_error(errno, std::generic_category(), "Cannot read " + path.string());
   }
