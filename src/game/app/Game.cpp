@@ -6,6 +6,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Files.h"
+#include "game/data/GameDataManager.h"
+#include "game/player/SaveKeeper.h"
 
 namespace kestrapine {
 namespace {
@@ -16,7 +18,8 @@ void RequireTables(const std::filesystem::path& assetsFolder) {
   for (const char* name : {"GameData.json", "LocaleData.json"}) {
     const std::filesystem::path file = assetsFolder / name;
     if (!std::filesystem::is_regular_file(file)) {
-      throw std::runtime_error(fmt::format("The asset {} is missing; ./play bakes the assets", file.string()));
+      throw std::runtime_error(
+          fmt::format("The asset {} is missing; ./play bakes the assets", file.string()));
     }
     if (!nlohmann::json::accept(Files::Read(file))) {
       throw std::runtime_error(fmt::format("The asset {} is damaged: it is not JSON", file.string()));
@@ -31,6 +34,8 @@ const EngineOptions& Checked(const EngineOptions& options) {
 
 }  // namespace
 
-Game::Game(const LaunchOptions& options) : engine(Checked(options.engine)) {}
+Game::Game(const LaunchOptions& options) : engine(Checked(options.engine)) {
+  GameDataManager::loadSave = SaveKeeper::LoadSave;
+}
 
 }  // namespace kestrapine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cctype>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -40,6 +41,16 @@ class Enums {
   static std::optional<T> Parse(std::string_view name) {
     for (const EnumMember<T>& member : MembersOf(T{})) {
       if (member.name == name) return member.value;
+    }
+    return std::nullopt;
+  }
+
+  template <class T>
+  static std::optional<T> ParseIgnoringCase(std::string_view name) {
+    const auto alike = [](unsigned char a, unsigned char b) { return std::tolower(a) == std::tolower(b); };
+    for (const EnumMember<T>& member : MembersOf(T{})) {
+      if (std::equal(name.begin(), name.end(), member.name.begin(), member.name.end(), alike))
+        return member.value;
     }
     return std::nullopt;
   }

@@ -41,6 +41,9 @@ struct DioramaData {
   std::string LightName() const;
   std::string BackgroundName() const;
 
+  /// Reads the asset of that name. Throws when it is missing or damaged.
+  static DioramaData Load(const std::string& id);
+
   static void InitTable(const std::vector<DioramaData>& dioramas);
   /// Throws for an unknown id.
   static const DioramaData& Get(const std::string& id);

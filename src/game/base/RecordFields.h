@@ -1,0 +1,69 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/math/Math.h"
+#include "game/base/Enums.h"
+
+namespace kestrapine {
+
+/// Reads the fields of a baked record. A field that is left out keeps its default, and one of the wrong
+/// kind throws. A nested record `T` needs a function `ReadRecord(const RecordFields&, T&)`.
+/// This header is heavy: include it from sources only.
+class RecordFields {
+ public:
+  using Json = nlohmann::ordered_json;
+
+  explicit RecordFields(const Json& json) : json(json) {}
+
+  template <class T>
+  void operator()(const char* name, T& field) const {
+    const auto member = json.find(name);
+    if (member != json.end() && !member->is_null()) Read(*member, field);
+  }
+
+  /// For a record that is baked as a single value.
+  template <class T>
+  void Whole(T& field) const {
+    Read(json, field);
+  }
+
+ private:
+  template <class T>
+  static void Read(const Json& value, T& field) {
+    if constexpr (std::is_enum_v<T>) {
+      const std::optional<T> member = Enums::Parse<T>(value.get<std::string>());
+      if (!member) throw std::invalid_argument("Unknown name " + value.dump());
+      field = *member;
+    } else if constexpr (std::is_arithmetic_v<T> || std::is_same_v<T, std::string>) {
+      value.get_to(field);
+    } else {
+      ReadRecord(RecordFields(value), field);
+    }
+  }
+
+  template <class T>
+  static void Read(const Json& value, std::vector<T>& list) {
+    list.clear();
+    for (const Json& element : value.get_ref<const Json::array_t&>()) Read(element, list.emplace_back());
+  }
+
+  static void Read(const Json& value, Vec3& vector) {
+    const auto [x, y, z] = value.get<std::array<float, 3>>();
+    vector = {x, y, z};
+  }
+
+  static void Read(const Json& value, Quat& rotation) {
+    const auto [x, y, z, w] = value.get<std::array<float, 4>>();
+    rotation = {w, x, y, z};
+  }
+
+  const Json& json;
+};
+
+}  // namespace kestrapine

@@ -1,0 +1,111 @@
+#include "game/data/GameDataManager.h"
+
+#include <chrono>
+
+#include "engine/assets/JsonAsset.h"
+#include "engine/assets/Resources.h"
+#include "engine/render/Model.h"
+#include "engine/render/Texture.h"
+#include "game/data/CategoryItem.h"
+#include "game/data/DioramaData.h"
+#include "game/data/GameData.h"
+#include "game/data/ResourcePath.h"
+#include "game/text/Locale.h"
+#include "game/text/LocaleData.h"
+
+namespace kestrapine {
+
+namespace {
+
+template <class Resource>
+std::map<std::string, std::string> PathsByName(const std::string& folder) {
+  std::map<std::string, std::string> paths;
+  for (const std::string& name : Resources::Names<Resource>(folder)) paths[name] = folder + "/" + name;
+  return paths;
+}
+
+std::vector<std::string> NamesIn(const std::map<std::string, std::string>& paths) {
+  std::vector<std::string> names;
+  for (const auto& [name, path] : paths) names.push_back(name);
+  return names;
+}
+
+std::vector<DioramaInfo> RowsInTheGame(std::vector<DioramaInfo> rows) {
+  std::erase_if(rows,
+                [](const DioramaInfo& row) { return !row.isOpen && !row.isBasic && !row.isComingSoon; });
+  return rows;
+}
+
+std::vector<DioramaData> LoadListedDioramas() {
+  std::vector<DioramaData> dioramas;
+  for (const std::string& id : Resources::Names<JsonAsset>(DioramaData::ResourceDirPath)) {
+    if (DioramaInfo::IsExist(id)) dioramas.push_back(DioramaData::Load(id));
+  }
+  return dioramas;
+}
+
+void InitRequiredLevelDioramas() {
+  GameData::DioramaLevels.clear();
+  for (const std::string& id : DioramaData::Keys()) {
+    const DioramaInfo& info = *DioramaInfo::Get(id);
+    if (!info.isBasic && info.unlockPrice <= 0) GameData::DioramaLevels[info.requiredLevel].push_back(id);
+  }
+}
+
+void InitAchievementIcons() {
+  for (const auto& [name, path] : PathsByName<Texture>(ResourcePath::GetIconPath("Achievement"))) {
+    AchievementData::IconDict[name] = {path};
+  }
+}
+
+}  // namespace
+
+void GameDataManager::Initialize() {
+  if (Initialized) return;
+  const auto start = std::chrono::steady_clock::now();
+
+  GameData& settings = GameData::Instance();
+  settings.Initialize();
+  InitLightEnv();
+  StringData::InitTable(LocaleData::Instance().stringList);
+  Locale::Init();
+  RewardBoxData::InitTable(settings.rewardBoxList);
+  ShopItemData::InitTable(settings.shopItemList);
+
+  // From here on the order matters: each table reads those before it.
+  DioramaInfo::InitTable(RowsInTheGame(settings.dioramaInfoList));
+  const std::vector<DioramaData> dioramas = LoadListedDioramas();
+  DioramaData::InitTable(dioramas);
+  DioramaItemInfo::InitTable(settings.itemInfoList);
+  DioramaItemData::InitTable(dioramas);
+  ReplaceItemData::InitTable(settings.replaceItemDataList);
+  InitRequiredLevelDioramas();
+  AchievementData::InitTable(settings.achievements);
+  InitAchievementIcons();
+  ProfileIconInfo::InitTable(settings.profileIconInfoList);
+  CategoryItem::InitItemTable(dioramas);
+  CategoryItem::SetItems(Category::Light, DioramaItemData::InitLightTable(NamesIn(LightMap)));
+  CategoryItem::SetItems(Category::Background, DioramaItemData::InitBackgroundTable(NamesIn(BackgroundMap)));
+  if (loadSave) loadSave();
+
+  Initialized = true;
+  const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+  Log::Info("GameDataManager.Init() done! elapsed time: {:.3f}", elapsed.count());
+}
+
+std::vector<DioramaListItemData> GameDataManager::GetDioramaList() {
+  std::vector<DioramaListItemData> entries;
+  for (const std::string& id : DioramaData::Keys()) {
+    const DioramaInfo& info = *DioramaInfo::Get(id);
+    if (!info.isBasic && (info.isOpen || info.isComingSoon)) entries.push_back({id});
+  }
+  std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.CompareTo(b) < 0; });
+  return entries;
+}
+
+void GameDataManager::InitLightEnv() {
+  LightMap = PathsByName<Model>("Light");
+  BackgroundMap = PathsByName<Model>("Background");
+}
+
+}  // namespace kestrapine
