@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "server/Caller.h"
+#include "server/store/Tree.h"
+
+namespace kestrapine::server {
+
+/// The lock that writers of this node take. The summary, layout, comments and likes of an entry share one.
+std::string LockNameOf(const Path& path);
+
+/// Applies a player's changes and what follows from them, such as an entry's counts. Throws a `Refusal`
+/// at the first one that is not allowed, and the transaction must then not be committed.
+void ApplyPlayerChanges(Transaction& transaction, Caller& caller, const std::vector<Change>& changes, Time now);
+
+}  // namespace kestrapine::server
