@@ -20,15 +20,13 @@ constexpr const char* LedgerName = ".ledger.json";
 Oven::Report Oven::Bake(const std::vector<Step>& steps, const std::filesystem::path& folder) {
   Oven oven(folder);
   const Ledger before = oven.ReadLedger();
-  std::vector<const Step*> due;
   for (const Step& step : steps) {
     const auto earlier = before.find(step.name);
     const bool isNew =
         oven.ledger.emplace(step.name, earlier == before.end() ? Entry{} : earlier->second).second;
     Require(isNew, "two steps are named {}", step.name);
-    if (!oven.IsFresh(step)) due.push_back(&step);
   }
-  oven.RunAll(due);
+  oven.RunAll(steps);
   oven.RemoveStaleFiles(before);
   oven.WriteLedger();
   std::sort(oven.report.errors.begin(), oven.report.errors.end());
@@ -51,33 +49,37 @@ void Oven::WriteLedger() const {
   WriteIfChanged(folder / LedgerName, json.dump(1));
 }
 
-bool Oven::IsFresh(const Step& step) const {
+bool Oven::IsFresh(const Step& step, const Fingerprint& inputs) {
+  const std::scoped_lock lock(mutex);
   const Entry& entry = ledger.at(step.name);
-  return !entry.inputs.empty() && entry.inputs == step.inputs.Hex() &&
+  return !entry.inputs.empty() && entry.inputs == inputs.Hex() &&
          std::all_of(entry.outputs.begin(), entry.outputs.end(),
                      [&](const std::string& path) { return std::filesystem::exists(folder / path); });
 }
 
-void Oven::RunAll(const std::vector<const Step*>& due) {
+void Oven::RunAll(const std::vector<Step>& steps) {
   std::atomic<std::size_t> next = 0;
   const auto work = [&] {
-    for (std::size_t index = next++; index < due.size(); index = next++) {
-      if (!due[index]->usesEngine) Run(*due[index]);
+    for (std::size_t index = next++; index < steps.size(); index = next++) {
+      if (!steps[index].usesEngine) Run(steps[index]);
     }
   };
   std::vector<std::jthread> workers(std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
   for (std::jthread& worker : workers) worker = std::jthread(work);
-  for (const Step* step : due) {
-    if (step->usesEngine) Run(*step);
+  for (const Step& step : steps) {
+    if (step.usesEngine) Run(step);
   }
 }
 
 void Oven::Run(const Step& step) {
   try {
+    Fingerprint inputs = step.inputs;
+    for (const std::string& path : step.bakedInputs) inputs.AddFiles(folder / path);
+    if (IsFresh(step, inputs)) return;
     Outputs outputs;
     step.make(outputs);
     const std::scoped_lock lock(mutex);
-    Entry entry{.inputs = step.inputs.Hex()};
+    Entry entry{.inputs = inputs.Hex()};
     for (const auto& [path, bytes] : outputs) {
       report.filesWritten += WriteIfChanged(folder / path, bytes);
       entry.outputs.push_back(path);

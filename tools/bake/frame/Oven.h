@@ -35,8 +35,8 @@ class Oven {
 
   Ledger ReadLedger() const;
   void WriteLedger() const;
-  bool IsFresh(const Step& step) const;
-  void RunAll(const std::vector<const Step*>& due);
+  bool IsFresh(const Step& step, const Fingerprint& inputs);
+  void RunAll(const std::vector<Step>& steps);
   void Run(const Step& step);
   void RemoveStaleFiles(const Ledger& before);
 

@@ -16,8 +16,13 @@ Fingerprint Plan::Sources(std::initializer_list<std::string_view> paths) const {
   return fingerprint;
 }
 
-Plan Plan::FromRecipes(const std::filesystem::path& root) {
-  Plan plan{.root = root};
+Fingerprint Plan::Program() {
+  const auto linked = std::filesystem::last_write_time("/proc/self/exe");
+  return Fingerprint().Add(std::to_string(linked.time_since_epoch().count()));
+}
+
+Plan Plan::FromRecipes(const std::filesystem::path& root, const std::filesystem::path& assets) {
+  Plan plan{.root = root, .assets = assets};
   for (auto addSteps : Recipes()) addSteps(plan);
   return plan;
 }

@@ -12,13 +12,18 @@ namespace kestrapine::bake {
 struct Plan {
   /// The repository's root.
   std::filesystem::path root;
+  /// The baked folder.
+  std::filesystem::path assets;
   std::vector<Step> steps;
 
   void Add(Step step) { steps.push_back(std::move(step)); }
   /// The fingerprint of files and folders named from the root.
   Fingerprint Sources(std::initializer_list<std::string_view> paths) const;
 
-  static Plan FromRecipes(const std::filesystem::path& root);
+  /// Changes whenever the baker itself does; for quick steps that depend on much of its code.
+  static Fingerprint Program();
+
+  static Plan FromRecipes(const std::filesystem::path& root, const std::filesystem::path& assets);
 };
 
 /// Enters a function that adds steps to every plan. Define one at namespace scope beside the steps:

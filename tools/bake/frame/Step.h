@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "bake/frame/Fingerprint.h"
 
@@ -19,8 +20,10 @@ struct Step {
   Fingerprint inputs;
   /// Runs beside other steps, on any thread. If it throws, none of its outputs is written.
   std::function<void(Outputs&)> make;
-  /// For a step that uses the engine's nodes or drawing: such steps run in turn on the main thread.
+  /// For a step that uses the engine's nodes or drawing: such steps run in order on the main thread.
   bool usesEngine = false;
+  /// Outputs of earlier steps on the main thread, which count among the inputs.
+  std::vector<std::string> bakedInputs;
 };
 
 }  // namespace kestrapine::bake
