@@ -6,6 +6,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Files.h"
+#include "engine/core/Scenes.h"
+#include "game/app/GameScenes.h"
 #include "game/data/GameDataManager.h"
 #include "game/player/SaveKeeper.h"
 
@@ -36,6 +38,8 @@ const EngineOptions& Checked(const EngineOptions& options) {
 
 Game::Game(const LaunchOptions& options) : engine(Checked(options.engine)) {
   GameDataManager::loadSave = SaveKeeper::LoadSave;
+  GameScenes::Register();
+  Scenes::Load(0);
 }
 
 }  // namespace kestrapine

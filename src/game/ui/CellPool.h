@@ -42,13 +42,13 @@ class CellPool : public Component {
   void ShowFilled();
   /// Brings the layout up to date. False, with a warning, when there is no view to scroll.
   bool PrepareToScroll();
+  /// To the nearest offset that the content allows.
+  Tween ScrollTo(float offset, float duration);
 
   /// In child order.
   std::vector<Ref<ListCell>> list;
 
  private:
-  Tween ScrollTo(float offset, float duration);
-
   Ref<Node> itemTemplate;
   bool initialized = false;
   std::size_t listIndex = 0;

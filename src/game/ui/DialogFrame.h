@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/ui/Theme.h"
+
 namespace kestrapine {
 
 class ConfirmPopup;
@@ -17,14 +19,10 @@ class Popup;
 ///       ...
 ///     }
 ///
-/// The card, and the body in it, stack their children from the top, each as wide as the card allows and as
-/// high as it asks to be. The card is as high as what it holds.
+/// The card, and the body in it, are columns as high as what they hold.
 class DialogFrame {
  public:
-  static constexpr float Width = 880;
-  static constexpr float Padding = 56;
-
-  /// Title, message and an OK button. Returns the body, which holds the message; an empty one takes no room.
+  /// Title, message and an OK button. Returns the body, which holds the message, inactive while it is empty.
   static Node& BuildAlert(DialogPopup& popup);
   /// The same with a cancel and a confirm button.
   static Node& BuildConfirm(ConfirmPopup& popup);
@@ -33,12 +31,12 @@ class DialogFrame {
 
   /// The blurred, dimmed backdrop, which stops every tap, and an empty card that opens and closes with an
   /// animation. Returns the card.
-  static Node& BuildCard(Popup& popup, float width = Width);
+  static Node& BuildCard(Popup& popup, float width = Theme::DialogWidth);
   /// A label on a node named "titleText".
   static Label& AddTitle(Node& card);
   /// A label on a node named "messageText", which wraps.
   static Label& AddMessage(Node& card);
-  /// A row that its buttons share equally.
+  /// A row for buttons placed with `Place::Flexible`.
   static Node& AddButtonRow(Node& card);
   /// Makes a cross in the card's corner the popup's close button.
   static void AddCornerCloseButton(Popup& popup, Node& card);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/core/Tween.h"
 #include "game/ui/Popup.h"
 
 namespace kestrapine {
@@ -30,8 +29,6 @@ class MessagePopup : public Popup {
   void OnCreated() override;
 
  private:
-  Tween FadeTo(float alpha);
-
   bool isClosing = false;
 };
 

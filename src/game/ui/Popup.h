@@ -4,7 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Signal.h"
-#include "game/audio/SfxClip.h"
+#include "game/audio/SoundIds.h"
 #include "game/ui/Closable.h"
 
 namespace kestrapine {
@@ -15,6 +15,9 @@ class Label;
 /// The base of every dialog. `PopupManager` makes one for each request and destroys it when it hides.
 class Popup : public Component, public Closable {
  public:
+  /// The states of the animator that a popup may have on its node.
+  static constexpr const char* OpenState = "Open";
+  static constexpr const char* CloseState = "Close";
   /// How long the closing animation gets, in seconds.
   static constexpr float CloseAnimationDuration = 0.2f;
 
@@ -46,6 +49,7 @@ class Popup : public Component, public Closable {
 
   /// `Close` without regard to `preventClose`.
   void Dismiss();
+  static void SetUnlessEmpty(const Ref<Label>& label, const std::string& text);
 
  private:
   Routine HideAfterAnimation();

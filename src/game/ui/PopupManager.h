@@ -17,6 +17,7 @@ class NoticePopup;
 class Popup;
 class UnlockDioramaPopup;
 class UnlockMyDioramaSlotPopup;
+class WaitingPopup;
 struct AchievementData;
 struct DioramaInfo;
 struct DioramaItemData;
@@ -80,13 +81,14 @@ class PopupManager : public Singleton<PopupManager> {
   }
   Popup& PlacePopup(const Node::Builder& popupTemplate, Callback<> onClose);
   void RemovePopup(Popup& popup);
+  void BringToFront(Node& popup);
 
   MessagePopup& ShowTimedMessage(const std::string& message, float duration);
   Routine HoldBackRepeats(std::string message, float seconds);
   Routine ShowInTurn(std::vector<std::string> keys, float duration);
 
   std::vector<std::string> showingMessageKeys;
-  Ref<Popup> waitingPopup;
+  Ref<WaitingPopup> waitingPopup;
   int waitingRequests = 0;
 };
 

@@ -8,11 +8,14 @@ class Node;
 /// What every scene has: its cameras, the canvas for its screens, the popup layers, `PopupManager` and
 /// `BackButtonHandler`. The members are listed in drawing order.
 struct SceneScaffold {
-  /// Named and tagged "BackgroundCamera". It clears the screen and sees only the background layer.
+  static constexpr const char* BackgroundCameraName = "BackgroundCamera";
+  static constexpr const char* UICameraName = "UICamera";
+
+  /// Tagged with its name. It clears the screen and sees only the background layer.
   Camera& backgroundCamera;
   /// Orthographic; it sees the default layer.
   Camera& mainCamera;
-  /// Named "UICamera"; it draws `canvas`.
+  /// Draws `canvas`.
   Camera& uiCamera;
   /// The whole screen.
   Node& canvas;

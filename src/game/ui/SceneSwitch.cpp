@@ -10,10 +10,12 @@ namespace {
 constexpr float ActivationDelay = 0.2f;
 
 std::string sceneNameToLoad;
+Ref<Node> sceneBeingLeft;
 
 }  // namespace
 
 Routine SceneSwitch::InPlace(std::string sceneName) {
+  sceneBeingLeft = Scenes::Root();
   PopupManager::Instance()->ShowWaitingPopup();
   const std::shared_ptr<SceneLoad> load = Scenes::LoadAsync(sceneName);
   load->allowActivation = false;
@@ -21,8 +23,13 @@ Routine SceneSwitch::InPlace(std::string sceneName) {
   load->allowActivation = true;
 }
 
+bool SceneSwitch::IsUnderWay() {
+  return sceneBeingLeft || Scenes::Root().name == LoadingSceneName;
+}
+
 void SceneSwitch::ThroughLoadingScreen(std::string sceneName) {
   sceneNameToLoad = std::move(sceneName);
+  sceneBeingLeft = Scenes::Root();
   Scenes::Load(LoadingSceneName);
 }
 

@@ -16,6 +16,9 @@ class SceneSwitch {
   /// Loads the scene behind the waiting popup. The scene's manager starts it.
   static Routine InPlace(std::string sceneName);
 
+  /// Whether either way has been taken, and its scene has not come yet.
+  static bool IsUnderWay();
+
   /// Reopens the loading scene at the end of this frame, which then loads the scene.
   static void ThroughLoadingScreen(std::string sceneName);
   /// The scene last asked for through the loading screen; empty before the first request.

@@ -1,0 +1,84 @@
+#include "game/app/LoadingScreenManager.h"
+
+#include "engine/core/Time.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/StateAnimator.h"
+#include "game/app/ServiceStartUp.h"
+#include "game/data/GameData.h"
+#include "game/data/GameDataManager.h"
+#include "game/player/PlayData.h"
+#include "game/services/AnalyticsManager.h"
+#include "game/ui/SceneSwitch.h"
+
+namespace kestrapine {
+namespace {
+
+constexpr float IconFadeDuration = 1;
+constexpr float ProgressInterval = 0.1f;
+constexpr float AlmostDone = 0.97f;
+
+}  // namespace
+
+void LoadingScreenManager::OnCreated() {
+  poster.icon->SetAlpha(0);
+  logoAnimator->SetEnabled(false);
+}
+
+void LoadingScreenManager::OnFirstFrame() {
+  GameDataManager::Instance()->Initialize();
+  if (SceneSwitch::SceneNameToLoad().empty()) return ChooseFirstScene();
+  LoadDioramaIcon();
+  Start(LoadAsync(SceneSwitch::SceneNameToLoad()));
+}
+
+void LoadingScreenManager::LoadDioramaIcon() {
+  poster.ShowAnyDiorama();
+  poster.icon->FadeTo(1, IconFadeDuration);
+}
+
+void LoadingScreenManager::ChooseFirstScene() {
+  if (PlayData::IsTutorialComplete(TutorialProgress::CompleteFirstPuzzle)) {
+    return SceneSwitch::ThroughLoadingScreen(SceneSwitch::MainScene);
+  }
+  PlayData::SelectedDioramaID = GameData::Instance().FirstTutorialPuzzle;
+  SceneSwitch::ThroughLoadingScreen(SceneSwitch::PuzzleScene);
+  AnalyticsManager::LogEvent("diorama_enter", "id", PlayData::SelectedDioramaID);
+}
+
+Routine LoadingScreenManager::LoadAsync(std::string sceneName) {
+  Log::Info("<color=yellow>LoadAsync time: {:.2f}</color> scene: {}", Time::UnscaledNow(), sceneName);
+  loadingText->SetText("LOADING...");
+  co_await NextFrame();
+  fadeOverlay->FadeTo(0, fadeDuration).SetUnscaled();
+  co_await ServiceStartUp::Initialize();
+
+  const std::shared_ptr<SceneLoad> asyncOperation = Scenes::LoadAsync(sceneName);
+  asyncOperation->allowActivation = false;
+  while (asyncOperation->progress < SceneLoad::HeldProgress) {
+    co_await NextFrame();
+    if (progressBar->fillAmount != asyncOperation->progress) {
+      progressBar->fillAmount = asyncOperation->progress;
+      UpdateLoading(asyncOperation->progress);
+    }
+    co_await Seconds(ProgressInterval);
+  }
+  logoAnimator->SetEnabled(true);
+  UpdateLoading(AlmostDone);
+  co_await NextFrame();
+
+  progressBar->fillAmount = 1;
+  loadingText->SetText("LOAD COMPLETE!");
+  co_await Seconds(waitOnLoadEnd);
+  fadeOverlay->FadeTo(1, fadeDuration).SetUnscaled();
+  co_await Seconds(fadeDuration);
+  asyncOperation->allowActivation = true;
+  Log::Info("<color=yellow>LoadAsync done time: {:.2f}</color>", Time::UnscaledNow());
+}
+
+void LoadingScreenManager::UpdateLoading(float progress) {
+  loadingText->SetText(fmt::format("LOADING... {}%", static_cast<int>(progress * 100)));
+  Log::Info("{}", loadingText->Text());
+}
+
+}  // namespace kestrapine

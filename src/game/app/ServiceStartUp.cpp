@@ -1,0 +1,83 @@
+#include "game/app/ServiceStartUp.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/Time.h"
+#include "game/data/GameData.h"
+#include "game/player/PlayData.h"
+#include "game/services/AdsManager.h"
+#include "game/services/AnalyticsManager.h"
+#include "game/text/Locale.h"
+#include "game/ui/AdvertCard.h"
+#include "platform/adverts/Adverts.h"
+#include "platform/analytics/Analytics.h"
+#include "platform/analytics/DeviceToken.h"
+#include "platform/analytics/SocialLog.h"
+
+namespace kestrapine {
+namespace {
+
+/// A save with no more playing time than this has only just been made.
+constexpr std::chrono::seconds FirstOpenPlayingTime{2};
+
+bool initialized = false;
+bool isBackEndReady = false;
+
+/// Owns the services' answers, which may come after the loading scene has gone.
+const Object* Owner() {
+  return &Scenes::PersistentRoot();
+}
+
+void StartAdverts() {
+  platform::Adverts::present = AdvertCard::Present;
+  AdsManager::Instance()->Initialize();
+  AdsManager::Instance()->CreateAndLoadRewardedAd();
+}
+
+void OnSocialLogInitialized() {
+  if (!platform::SocialLog::IsInitialized()) return Log::Info("The social log failed to initialise");
+  platform::SocialLog::ActivateApp();
+  if (Application::IsDebug()) platform::SocialLog::SetAutoLogAppEvents(false);
+}
+
+void LogRemoteConfig() {
+  if (!Application::IsDebug()) return;
+  Log::Warning("[Config] {}: {}", GameData::ConfigShowAdPerCount, GameData::ShowAdPerCount());
+  Log::Warning("[Config] {}: {}", GameData::ConfigUseInterstialAdsToPuzzle,
+               GameData::UseInterstitialAdsToPuzzle());
+}
+
+void OnBackEndReady() {
+  isBackEndReady = true;
+  GameData::Instance().LoadRemoteConfig({Owner(), LogRemoteConfig});
+  platform::DeviceToken::Request();
+}
+
+void LogFirstOpenEventIf() {
+  if (PlayData::TotalPlayingTime() <= FirstOpenPlayingTime) AnalyticsManager::LogEvent("first_open");
+}
+
+void SetUserPropertyLanguage() {
+  const bool isOffered = Locale::IsAvailable(LanguageHelper::DeviceLanguage());
+  platform::Analytics::SetUserProperty("Language",
+                                       isOffered ? Application::Settings().deviceLanguage : "etc");
+}
+
+}  // namespace
+
+Routine ServiceStartUp::Initialize() {
+  if (initialized) co_return;
+  const double deadline = Time::Now() + MaxWait;
+  StartAdverts();
+  platform::SocialLog::Initialize({Owner(), OnSocialLogInitialized});
+  OnBackEndReady();
+  while (!(platform::SocialLog::IsInitialized() && isBackEndReady) && Time::Now() < deadline)
+    co_await NextFrame();
+
+  AnalyticsManager::Instance()->Initialize();
+  LogFirstOpenEventIf();
+  SetUserPropertyLanguage();
+  while (!GameData::IsRemoteConfigFetched && Time::Now() < deadline) co_await NextFrame();
+  initialized = true;
+}
+
+}  // namespace kestrapine

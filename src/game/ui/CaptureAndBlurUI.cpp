@@ -1,0 +1,80 @@
+#include "game/ui/CaptureAndBlurUI.h"
+
+#include "engine/core/Scenes.h"
+#include "engine/core/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/ui/Image.h"
+#include "game/ui/SceneScaffold.h"
+
+namespace kestrapine {
+namespace {
+
+constexpr int Radius = 2;
+constexpr int Iterations = 2;
+/// The blur runs on the processor, so the capture is tiny.
+constexpr float ResolutionScale = 0.06f;
+
+Ref<Camera> uiCamera;
+Ref<Camera> backgroundCamera;
+
+Camera* CameraNamed(const char* name) {
+  const Node* node = Scenes::FindNamed(name);
+  return node ? node->Get<Camera>() : nullptr;
+}
+
+/// A window that slides along every row, or along every column.
+Picture OneDimensialBlur(const Picture& image, int radius, Axis axis) {
+  Picture blurred(image.Size());
+  const float share = 1.0f / (2 * radius + 1);
+  for (int line = 0; line < image.Size()[1 - axis]; ++line) {
+    const auto pointAt = [&](int index) {
+      return axis == Horizontal ? IVec2(index, line) : IVec2(line, index);
+    };
+    const auto colorAt = [&](int index) { return image.At(pointAt(index).x, pointAt(index).y); };
+
+    Color sum = Color::Clear();
+    for (int index = -radius; index <= radius; ++index) sum = sum + colorAt(index);
+    for (int index = 0; index < image.Size()[axis]; ++index) {
+      blurred.Set(pointAt(index).x, pointAt(index).y, (sum * share).WithAlpha(1));
+      sum = sum + colorAt(index + radius + 1) - colorAt(index - radius);
+    }
+  }
+  return blurred;
+}
+
+}  // namespace
+
+void CaptureAndBlurUI::InitCameras() {
+  uiCamera = CameraNamed(SceneScaffold::UICameraName);
+  backgroundCamera = CameraNamed(SceneScaffold::BackgroundCameraName);
+}
+
+Picture CaptureAndBlurUI::Blur(Picture image, int radius, int iterations) {
+  for (int pass = 0; pass < iterations; ++pass) {
+    image = OneDimensialBlur(OneDimensialBlur(image, radius, Horizontal), radius, Vertical);
+  }
+  return image;
+}
+
+void CaptureAndBlurUI::StartCaptureAndBlur() {
+  blurImage->texture = std::make_shared<Texture>(Blur(GetCaptureImage(), Radius, Iterations));
+  blurImage->color = Color::White().WithAlpha(0);
+  blurImage->SetEnabled(true);
+  blurImage->FadeTo(1, duration);
+}
+
+Picture CaptureAndBlurUI::GetCaptureImage() const {
+  RenderTexture target(glm::max(IVec2(Vec2(Screen::Size()) * ResolutionScale), 1));
+  const auto capture = [&target](const Camera* camera) {
+    if (camera) camera->Render(target);
+  };
+  if (screenShotMode != ScreenShotMode::UICamera) {
+    capture(backgroundCamera.Get());
+    capture(Camera::Main());
+  }
+  if (screenShotMode != ScreenShotMode::MainCamera) capture(uiCamera.Get());
+  return target.Read();
+}
+
+}  // namespace kestrapine
