@@ -30,7 +30,8 @@ void AttachShader(GLuint program, GLenum type, std::string_view preamble, std::s
 
 }  // namespace
 
-GlProgram::GlProgram(std::string_view vertexSource, std::string_view fragmentSource, std::string_view preamble)
+GlProgram::GlProgram(std::string_view vertexSource, std::string_view fragmentSource,
+                     std::string_view preamble)
     : program(GlObject::Kind::Program) {
   AttachShader(program.Name(), GL_VERTEX_SHADER, preamble, vertexSource);
   AttachShader(program.Name(), GL_FRAGMENT_SHADER, preamble, fragmentSource);
@@ -57,6 +58,22 @@ GlObject Gl::MakeTexture(IVec2 size, GLenum format, int levels) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   return texture;
+}
+
+GlObject Gl::AttachBuffer(GLenum attachment, GLenum format, IVec2 size, int samples) {
+  GlObject buffer(GlObject::Kind::Renderbuffer);
+  glBindRenderbuffer(GL_RENDERBUFFER, buffer.Name());
+  glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x, size.y);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer.Name());
+  return buffer;
+}
+
+GlObject Gl::AttachShadowMap(int size) {
+  GlObject depths = MakeTexture(IVec2(size), GL_DEPTH_COMPONENT16);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+  glBindTexture(GL_TEXTURE_2D, 0);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depths.Name(), 0);
+  return depths;
 }
 
 void Gl::CountDraw(int triangles) {

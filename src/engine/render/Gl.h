@@ -46,6 +46,10 @@ void SetAttribute(int location, int count, GLenum type, std::size_t stride, std:
 /// A bound texture, filtered linearly and clamped at its edges.
 GlObject MakeTexture(IVec2 size, GLenum format, int levels = 1);
 
+/// These add to the bound framebuffer. A shadow map is a square depth texture that compares when read.
+GlObject AttachBuffer(GLenum attachment, GLenum format, IVec2 size, int samples);
+GlObject AttachShadowMap(int size);
+
 /// Adds a draw call to the frame's statistics.
 void CountDraw(int triangles);
 

@@ -1,19 +1,9 @@
 #include "engine/render/SceneryPicture.h"
 
 namespace kestrapine {
-namespace {
 
-GlObject AttachBuffer(GLenum attachment, GLenum format, IVec2 size, int samples) {
-  GlObject buffer(GlObject::Kind::Renderbuffer);
-  glBindRenderbuffer(GL_RENDERBUFFER, buffer.Name());
-  glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x, size.y);
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer.Name());
-  return buffer;
-}
-
-}  // namespace
-
-void SceneryPicture::Update(const Scenery& scenery, SceneryPainter& painter, SceneryPainter::Occasion occasion) {
+void SceneryPicture::Update(const Scenery& scenery, SceneryPainter& painter,
+                            SceneryPainter::Occasion occasion) {
   if (scenery == shown) return;
   if (scenery.size != shown.size || scenery.samples != shown.samples) Allocate(scenery.size, scenery.samples);
   shown = scenery;
@@ -30,8 +20,8 @@ void SceneryPicture::Allocate(IVec2 size, int samples) {
   pixels = std::make_unique<RenderTexture>(size);
   framebuffer = GlObject(GlObject::Kind::Framebuffer);
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Name());
-  colors = AttachBuffer(GL_COLOR_ATTACHMENT0, GL_RGBA8, size, samples);
-  depths = AttachBuffer(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, size, samples);
+  colors = Gl::AttachBuffer(GL_COLOR_ATTACHMENT0, GL_RGBA8, size, samples);
+  depths = Gl::AttachBuffer(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, size, samples);
 }
 
 }  // namespace kestrapine

@@ -30,7 +30,7 @@ ShadowMap::ShadowMap() : program(VertexShader, FragmentShader) {}
 void ShadowMap::Update(const ShadowCasting& casting) {
   if (Shows(casting)) return;
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Name());
-  if (casting.mapSize != shown.mapSize) Allocate(casting.mapSize);
+  if (casting.mapSize != shown.mapSize) depths = Gl::AttachShadowMap(casting.mapSize);
   shown = casting;
   Fit();
 
@@ -49,18 +49,12 @@ glm::dmat4 ShadowMap::WorldToMap() const {
   return glm::scale(glm::translate(glm::dmat4(1), glm::dvec3(0.5)), glm::dvec3(0.5)) * worldToClip;
 }
 
-void ShadowMap::Allocate(int size) {
-  depths = Gl::MakeTexture(IVec2(size), GL_DEPTH_COMPONENT16);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
-  glBindTexture(GL_TEXTURE_2D, 0);
-  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depths.Name(), 0);
-}
-
 void ShadowMap::Fit() {
   // Measured from a point near the casters, where floats are fine enough.
   constexpr double Cell = 512;
   const glm::dvec3 origin = glm::round(glm::dvec3(shown.casters.front().world[3]) / Cell) * Cell;
-  const glm::dmat4 toSun = glm::translate(glm::mat4_cast(glm::inverse(glm::dquat(shown.sunRotation))), -origin);
+  const glm::dmat4 toSun =
+      glm::translate(glm::mat4_cast(glm::inverse(glm::dquat(shown.sunRotation))), -origin);
   const auto boundsOf = [&](const PlacedMesh& caster) {
     return caster.mesh->LocalBounds().Transformed(toSun * glm::dmat4(caster.world));
   };

@@ -23,7 +23,6 @@ class ShadowMap {
   int Size() const { return shown.mapSize; }
 
  private:
-  void Allocate(int size);
   void Fit();
 
   GlProgram program;

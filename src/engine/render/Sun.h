@@ -8,11 +8,11 @@ namespace kestrapine {
 
 /// The defaults are a fair day: warm sun and cool shade.
 struct Sunlight {
-  Color color = Color::Hex(0xFFF0D6);
-  float intensity = 0.72f;
+  Color color = Color::Hex(0xFFECCC);
+  float intensity = 0.75f;
   /// How much of the sun a shadow takes away. At 0 no shadow map is drawn.
   float shadowStrength = 1;
-  CubeMap ambient = CubeMap::Between(Color::Hex(0xB4BCD2), Color::Hex(0xB0AEC0), Color::Hex(0x948A88));
+  CubeMap ambient = CubeMap::Between(Color::Hex(0xAEB4C8), Color::Hex(0xAEACBC), Color::Hex(0x948A88));
 
   bool operator==(const Sunlight&) const = default;
 };

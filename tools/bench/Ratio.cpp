@@ -1,0 +1,42 @@
+#include "bench/Ratio.h"
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+namespace kestrapine {
+namespace {
+
+/// Shaders are compiled and caches filled in these.
+constexpr int WarmUpRounds = 5;
+
+double MillisecondsOf(const std::function<void()>& work) {
+  const auto start = std::chrono::steady_clock::now();
+  work();
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+double Median(std::vector<double> values) {
+  std::ranges::sort(values);
+  return values[values.size() / 2];
+}
+
+}  // namespace
+
+void MeasureRatio(benchmark::State& state, const std::function<void()>& subject,
+                  const std::function<void()>& baseline) {
+  for (int round = 0; round < WarmUpRounds; ++round) {
+    subject();
+    baseline();
+  }
+  std::vector<double> subjectTimes, baselineTimes;
+  while (state.KeepRunning()) {
+    subjectTimes.push_back(MillisecondsOf(subject));
+    baselineTimes.push_back(MillisecondsOf(baseline));
+  }
+  state.counters["ms"] = Median(subjectTimes);
+  state.counters["baselineMs"] = Median(baselineTimes);
+  state.counters["ratio"] = Median(subjectTimes) / Median(baselineTimes);
+}
+
+}  // namespace kestrapine
