@@ -11,6 +11,10 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/device/DeviceLanguage.h"
+#include "game/data/DioramaData.h"
+#include "game/data/GameDataManager.h"
+#include "game/player/PlayData.h"
+#include "game/ui/SceneSwitch.h"
 
 namespace kestrapine::drive {
 namespace {
@@ -22,13 +26,15 @@ const std::map<std::string, HostKind> Hosts{
 constexpr int LastYear = 2200;
 
 HostKind ParseHost(const std::string& name) {
-  if (!Hosts.contains(name)) throw std::invalid_argument(fmt::format("\"{}\" is not android, ios or editor", name));
+  if (!Hosts.contains(name))
+    throw std::invalid_argument(fmt::format("\"{}\" is not android, ios or editor", name));
   return Hosts.at(name);
 }
 
 void SetLanguage(ApplicationSettings& application, const std::string& name) {
   const std::optional<DeviceLanguage> language = DeviceLanguage::Named(name);
-  if (!language) throw std::invalid_argument(fmt::format("\"{}\" is not the English name of a language", name));
+  if (!language)
+    throw std::invalid_argument(fmt::format("\"{}\" is not the English name of a language", name));
   application.deviceLanguage = language->name;
   application.deviceLocale = language->locale;
 }
@@ -56,6 +62,14 @@ std::map<std::string, Prefs::Value> ReadPrefs(const std::string& file) {
   std::map<std::string, Prefs::Value> prefs;
   for (const auto& [key, value] : object.items()) prefs.emplace(key, ToSetting(key, value));
   return prefs;
+}
+
+void StartInPuzzle(const std::string& id) {
+  GameDataManager::Instance()->Initialize();
+  if (!DioramaData::Contains(id)) throw std::invalid_argument("--diorama: there is no diorama " + id);
+  PlayData::SetTutorialComplete(TutorialProgress::MyDiorama);
+  PlayData::SelectedDioramaID = id;
+  SceneSwitch::ThroughLoadingScreen(SceneSwitch::PuzzleScene);
 }
 
 /// Whatever `read` throws is put down to the option.
@@ -88,6 +102,7 @@ std::optional<int> DriverOptions::Parse(int argc, const char* const* argv) {
               [this](const std::string& text) { now = ParseLocalTime(text); });
     AddOption(app, "--prefs", "FILE", "A JSON object of settings to store before the game starts",
               [this](const std::string& file) { prefs = ReadPrefs(file); });
+    app.add_option("--diorama", diorama, "Start in that puzzle, with the tutorials done")->type_name("ID");
     app.footer("Commands:\n" + Command::Usages());
   };
   return launch.Parse(argc, argv,
@@ -99,9 +114,11 @@ void DriverOptions::Apply() const {
   Time::FixWallClock(now);
   for (const auto& [key, value] : prefs) {
     const int* number = std::get_if<int>(&value);
-    const Result<> stored = number ? Prefs::SetInt(key, *number) : Prefs::SetString(key, std::get<std::string>(value));
+    const Result<> stored =
+        number ? Prefs::SetInt(key, *number) : Prefs::SetString(key, std::get<std::string>(value));
     if (!stored) throw std::runtime_error("--prefs: the settings could not be stored");
   }
+  if (!diorama.empty()) StartInPuzzle(diorama);
 }
 
 }  // namespace kestrapine::drive

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "game/puzzle/SpecialItemListItem.h"
+#include "game/ui/ListUI.h"
+
+namespace kestrapine {
+
+class SpecialItemList : public ListUI<SpecialItemListItem, const SpecialItemData*> {};
+
+/// Offers a finished diorama's optional objects: a tap tries one out, and adverts earn it.
+class SpecialItemPanel : public Component {
+ public:
+  Ref<SpecialItemList> specialItemList;
+  /// Holds both buttons.
+  Ref<Node> buyPanel;
+  Ref<Button> buyButton;
+  Ref<Button> cancelButton;
+
+  /// Shows the panel when any of them is still to be earned or can be swapped.
+  void ShowList(const std::vector<const SpecialItemData*>& items);
+  /// Takes away the preview of an object that has not been earned.
+  void ClearSelectedItem();
+
+ protected:
+  void OnCreated() override;
+
+ private:
+  void OnClickSpecialItem(SpecialItemListItem& item);
+  void OnClickBuyButton();
+  void OnAdvertWatched(SpecialItemListItem& item);
+
+  Ref<SpecialItemListItem> selectedSpecialItem;
+  /// Which object of the selected pair stood in the model before the preview.
+  bool replacementWasShown = false;
+};
+
+}  // namespace kestrapine
