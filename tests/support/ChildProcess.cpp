@@ -41,7 +41,8 @@ ChildProcess::ChildProcess(std::vector<std::string> command, const std::filesyst
   std::vector<char*> words;
   for (std::string& word : command) words.push_back(word.data());
   words.push_back(nullptr);
-  const int errors = Checked(open(errorFile.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600), "open");
+  const int errors =
+      Checked(open(errorFile.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600), "open");
   // Unlike a pipe, a socket can be written to after the program died without a signal for the test.
   int ends[2];
   Checked(socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends), "socketpair");

@@ -33,13 +33,16 @@ Arguments::Arguments(std::string_view forms, std::string_view text) {
   if (!extra.empty()) throw std::invalid_argument(fmt::format("\"{}\" is one word too many", extra));
 }
 
-std::string Arguments::Text(std::size_t index) const { return Has(index) ? words[index] : ""; }
+std::string Arguments::Text(std::size_t index) const {
+  return Has(index) ? words[index] : "";
+}
 
 double Arguments::Number(std::size_t index, double least, double most) const {
   const std::string& word = words.at(index);
   double number = 0;
   const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), number);
-  if (error == std::errc() && end == word.data() + word.size() && number >= least && number <= most) return number;
+  if (error == std::errc() && end == word.data() + word.size() && number >= least && number <= most)
+    return number;
   throw std::invalid_argument(fmt::format("\"{}\" is not a number from {} to {}", word, least, most));
 }
 

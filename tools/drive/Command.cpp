@@ -18,13 +18,16 @@ std::map<std::string, Entry>& Entries() {
   return entries;
 }
 
-Json Failed(const std::string& error) { return {{"ok", false}, {"error", error}}; }
+Json Failed(const std::string& error) {
+  return {{"ok", false}, {"error", error}};
+}
 
 Json Run(Driver& driver, std::string_view line) {
   if (line.ends_with('\r')) line.remove_suffix(1);
   const std::string name(Arguments::TakeWord(line));
   const auto entry = Entries().find(name);
-  if (entry == Entries().end()) return Failed(fmt::format("There is no command \"{}\"; --help lists them", name));
+  if (entry == Entries().end())
+    return Failed(fmt::format("There is no command \"{}\"; --help lists them", name));
   try {
     Call call{driver, Arguments(entry->second.forms, line), {{"ok", true}}};
     entry->second.run(call);
@@ -53,7 +56,8 @@ std::string Command::Usages() {
 
 Json ToJson(const Rect& rect) {
   Json numbers = Json::array();
-  for (const double number : {rect.x, rect.y, rect.width, rect.height}) numbers.push_back(std::round(number * 100) / 100);
+  for (const double number : {rect.x, rect.y, rect.width, rect.height})
+    numbers.push_back(std::round(number * 100) / 100);
   return numbers;
 }
 

@@ -27,6 +27,8 @@ void Driver::Step(int count) {
   }
 }
 
-Driver::Frames Driver::TakeFrames() { return std::exchange(frames, {}); }
+Driver::Frames Driver::TakeFrames() {
+  return std::exchange(frames, {});
+}
 
 }  // namespace kestrapine::drive

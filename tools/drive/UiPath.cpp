@@ -19,10 +19,12 @@ std::vector<Node*> Siblings(const Node& node) {
 
 std::string UniqueName(const Node& node) {
   std::vector<Node*> namesakes = Siblings(node);
-  std::erase_if(namesakes,
-                [&](const Node* each) { return each != &node && (!each->IsActive() || each->name != node.name); });
+  std::erase_if(namesakes, [&](const Node* each) {
+    return each != &node && (!each->IsActive() || each->name != node.name);
+  });
   if (namesakes.size() < 2) return node.name;
-  return fmt::format("{}#{}", node.name, std::find(namesakes.begin(), namesakes.end(), &node) - namesakes.begin() + 1);
+  return fmt::format("{}#{}", node.name,
+                     std::find(namesakes.begin(), namesakes.end(), &node) - namesakes.begin() + 1);
 }
 
 }  // namespace

@@ -15,12 +15,14 @@ std::vector<Triangle> Collider::TrianglesNear(const std::function<bool(const Bou
     const std::vector<Vec3>& positions = mesh->Positions();
     const std::vector<std::uint32_t>& indices = mesh->Indices();
     for (std::size_t first = 0; first < indices.size(); first += 3) {
-      const Triangle local{positions[indices[first]], positions[indices[first + 1]], positions[indices[first + 2]]};
+      const Triangle local{positions[indices[first]], positions[indices[first + 1]],
+                           positions[indices[first + 2]]};
       triangles.push_back(local.Transformed(toWorld));
     }
     if (glm::determinant(toWorld) >= 0) continue;
     // A mirror turns the surface inside out.
-    for (Triangle& triangle : std::span(triangles).last(mesh->TriangleCount())) std::swap(triangle.b, triangle.c);
+    for (Triangle& triangle : std::span(triangles).last(mesh->TriangleCount()))
+      std::swap(triangle.b, triangle.c);
   }
   return triangles;
 }

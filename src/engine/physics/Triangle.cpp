@@ -17,7 +17,8 @@ bool Contains(const Triangle& triangle, Vec3 normal, Vec3 point) {
   const auto isInside = [&](Vec3 from, Vec3 to) {
     return glm::dot(glm::cross(to - from, point - from), normal) >= least;
   };
-  return isInside(triangle.a, triangle.b) && isInside(triangle.b, triangle.c) && isInside(triangle.c, triangle.a);
+  return isInside(triangle.a, triangle.b) && isInside(triangle.b, triangle.c) &&
+         isInside(triangle.c, triangle.a);
 }
 
 /// When a point at `offset` from a centre, moving at `velocity`, first comes within `radius` of it.
@@ -40,7 +41,8 @@ std::optional<Contact> SweepCorner(const Ray& ray, float radius, Vec3 corner) {
 std::optional<Contact> SweepEdge(const Ray& ray, float radius, Vec3 from, Vec3 to) {
   const Vec3 axis = glm::normalize(to - from);
   const auto across = [axis](Vec3 vector) { return vector - axis * glm::dot(vector, axis); };
-  const std::optional<float> distance = TimeOfApproach(across(ray.origin - from), across(ray.direction), radius);
+  const std::optional<float> distance =
+      TimeOfApproach(across(ray.origin - from), across(ray.direction), radius);
   if (!distance) return std::nullopt;
   const float along = glm::dot(ray.At(*distance) - from, axis);
   if (along < 0 || along > glm::distance(from, to)) return std::nullopt;

@@ -39,7 +39,8 @@ void TriggerVolume::SendContacts() {
       if (!Holds(volume->touching, collider)) exits.push_back({volume, &TriggerVolume::onExit, collider});
     }
     for (const Ref<Collider>& collider : volume->touching) {
-      contacts.push_back({volume, Holds(before, collider) ? &TriggerVolume::onStay : &TriggerVolume::onEnter, collider});
+      contacts.push_back(
+          {volume, Holds(before, collider) ? &TriggerVolume::onStay : &TriggerVolume::onEnter, collider});
     }
   }
   Send(exits);
@@ -57,7 +58,9 @@ TriggerVolume::Colliders TriggerVolume::FindTouching() const {
   const Mat4 toCube = glm::inverse(toWorld);
   const Bounds reach = Bounds::Around(Vec3(0), Vec3(1)).Transformed(toWorld);
   const auto isNear = [&](const Bounds& box) { return box.Overlaps(reach); };
-  const auto touches = [&](const Triangle& triangle) { return triangle.Transformed(toCube).TouchesUnitCube(); };
+  const auto touches = [&](const Triangle& triangle) {
+    return triangle.Transformed(toCube).TouchesUnitCube();
+  };
 
   Colliders found;
   for (Collider* collider : Collider::Enabled()) {

@@ -29,8 +29,8 @@ IVec2 ParseSize(const std::string& text) {
   char more = 0;
   const bool isTwoNumbers = std::sscanf(text.c_str(), "%5dx%5d%c", &size.x, &size.y, &more) == 2;
   if (isTwoNumbers && size == glm::clamp(size, SmallestSide, LargestSide)) return size;
-  throw CLI::ValidationError(
-      "--size", fmt::format("\"{}\" is not WxH with sides of {} to {} pixels", text, SmallestSide, LargestSide));
+  throw CLI::ValidationError("--size", fmt::format("\"{}\" is not WxH with sides of {} to {} pixels", text,
+                                                   SmallestSide, LargestSide));
 }
 
 std::string CheckUrl(const std::string& url) {
@@ -40,7 +40,9 @@ std::string CheckUrl(const std::string& url) {
   return fmt::format("\"{}\" is not an http:// or https:// address", url);
 }
 
-std::string CheckFolder(const std::string& folder) { return folder.empty() ? "the folder's name is empty" : ""; }
+std::string CheckFolder(const std::string& folder) {
+  return folder.empty() ? "the folder's name is empty" : "";
+}
 
 }  // namespace
 
@@ -67,10 +69,15 @@ std::optional<int> LaunchOptions::Parse(int argc, const char* const* argv, const
       ->type_name("DIR")
       ->default_str(application.dataFolder)
       ->check(CheckFolder);
-  app.add_option("--assets", application.assetsFolder, "The baked assets")->type_name("DIR")->check(CheckFolder);
-  app.add_option("--server", serverUrl, "A back end to share with other players")->type_name("URL")->check(CheckUrl);
+  app.add_option("--assets", application.assetsFolder, "The baked assets")
+      ->type_name("DIR")
+      ->check(CheckFolder);
+  app.add_option("--server", serverUrl, "A back end to share with other players")
+      ->type_name("URL")
+      ->check(CheckUrl);
   app.add_option_function<std::string>(
-         "--size", [this](const std::string& text) { engine.size = ParseSize(text); }, "The window, in pixels")
+         "--size", [this](const std::string& text) { engine.size = ParseSize(text); },
+         "The window, in pixels")
       ->type_name("WxH")
       ->default_str(fmt::format("{}x{}", engine.size.x, engine.size.y));
   if (addMore) addMore(app);

@@ -4,7 +4,8 @@
 
 int main(int argc, char** argv) try {
   kestrapine::LaunchOptions options;
-  if (const auto exitCode = options.Parse(argc, argv, "Assemble little worlds, piece by piece.")) return *exitCode;
+  if (const auto exitCode = options.Parse(argc, argv, "Assemble little worlds, piece by piece."))
+    return *exitCode;
   kestrapine::Game game(options);
   game.engine.Run();
   return 0;

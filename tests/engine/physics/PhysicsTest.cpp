@@ -1,10 +1,9 @@
-#include "engine/physics/Physics.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/Scenes.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/MeshCollider.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/TriggerVolume.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"

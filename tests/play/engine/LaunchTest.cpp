@@ -44,7 +44,8 @@ TEST_F(Launch, HelpAndVersionNeedNoDisplayAndLeaveNoTrace) {
 }
 
 TEST_F(Launch, ABadOptionIsNamed) {
-  for (const Words& words : {Words{"--debug"}, {"--size", "540"}, {"--size", "0x960"}, {"--server", "ftp://a"}}) {
+  for (const Words& words :
+       {Words{"--debug"}, {"--size", "540"}, {"--size", "0x960"}, {"--server", "ftp://a"}}) {
     ExpectRefusal("kestrapine", words, words.front());
   }
   for (const Words& words : {Words{"--host", "toaster"},

@@ -121,8 +121,9 @@ class WindowedShowcase : public testing::Test {
     setenv("DISPLAY", (":" + *number).c_str(), true);
     setenv("SDL_VIDEODRIVER", "x11", true);
     setenv("SDL_AUDIODRIVER", "dummy", true);
-    game.emplace(std::vector<std::string>{ChildProcess::Built("showcase"), "window", "--data-dir", folder / "data"},
-                 folder / "log");
+    game.emplace(
+        std::vector<std::string>{ChildProcess::Built("showcase"), "window", "--data-dir", folder / "data"},
+        folder / "log");
     ASSERT_TRUE(Eventually([this] {
       window = Xdo({"search", "--onlyvisible", "--name", "Kestrapine"});
       return !window.empty();
@@ -180,8 +181,8 @@ class WindowedShowcase : public testing::Test {
   }
 
   TempFolder folder;
-  ChildProcess server{{"Xvfb", "-displayfd", "1", "-screen", "0", "800x1100x24", "-fbdir", folder.Path(), "-noreset",
-                       "-nolisten", "tcp"},
+  ChildProcess server{{"Xvfb", "-displayfd", "1", "-screen", "0", "800x1100x24", "-fbdir", folder.Path(),
+                       "-noreset", "-nolisten", "tcp"},
                       folder / "server log"};
   std::optional<ChildProcess> game;
   std::string window;

@@ -19,13 +19,16 @@ constexpr std::size_t ShownLogBytes = 8000;
 
 int playersSoFar = 0;
 
-std::string Tail(const std::string& log) { return log.substr(log.size() - std::min(log.size(), ShownLogBytes)); }
+std::string Tail(const std::string& log) {
+  return log.substr(log.size() - std::min(log.size(), ShownLogBytes));
+}
 
 }  // namespace
 
 Player::Player(PlayerOptions options) : folder(std::make_unique<TempFolder>()) {
-  everyStart = {ChildProcess::Built(options.program), "--data-dir", DataFolder(), "--language", "English",
-                "--seed", std::to_string(++playersSoFar)};
+  everyStart = {
+      ChildProcess::Built(options.program), "--data-dir", DataFolder(), "--language", "English", "--seed",
+      std::to_string(++playersSoFar)};
   everyStart.insert(everyStart.end(), options.arguments.begin(), options.arguments.end());
   const std::string prefsFile = *folder / "prefs.json";
   Files::Write(prefsFile, options.prefs.dump());
@@ -45,7 +48,8 @@ Json Player::Try(const std::string& command) {
   driver->WriteLine(command);
   if (const std::optional<std::string> answer = driver->ReadLine()) return Json::parse(*answer);
   const int exitCode = driver->Wait();
-  throw std::runtime_error(fmt::format("The game ended with {} at \"{}\":\n{}", exitCode, command, Tail(Log())));
+  throw std::runtime_error(
+      fmt::format("The game ended with {} at \"{}\":\n{}", exitCode, command, Tail(Log())));
 }
 
 Json Player::Do(const std::string& command) {
@@ -54,13 +58,18 @@ Json Player::Do(const std::string& command) {
   throw std::runtime_error(fmt::format("{}. {}", answer.at("error").get<std::string>(), Look().Summary()));
 }
 
-void Player::Step(int frames) { Do(fmt::format("step {}", frames)); }
+void Player::Step(int frames) {
+  Do(fmt::format("step {}", frames));
+}
 
-void Player::Wait(double seconds) { Do(fmt::format("wait {}", seconds)); }
+void Player::Wait(double seconds) {
+  Do(fmt::format("wait {}", seconds));
+}
 
 void Player::WaitUntil(const std::string& what, const std::function<bool()>& isSo, double seconds) {
   for (double waited = 0; !isSo(); waited += FramesBetweenLooks * Engine::FixedStep) {
-    if (waited >= seconds) throw std::runtime_error(fmt::format("Waited in vain for {}. {}", what, Look().Summary()));
+    if (waited >= seconds)
+      throw std::runtime_error(fmt::format("Waited in vain for {}. {}", what, Look().Summary()));
     Step(FramesBetweenLooks);
   }
 }
@@ -73,7 +82,8 @@ UiNode Player::WaitFor(const std::string& path) {
   std::optional<UiNode> last;
   WaitUntil(fmt::format("\"{}\" to be visible and at rest", path), [&] {
     const Ui ui = Look();
-    const std::optional<UiNode> before = std::exchange(last, ui.Shows(path) ? std::optional(ui[path]) : std::nullopt);
+    const std::optional<UiNode> before =
+        std::exchange(last, ui.Shows(path) ? std::optional(ui[path]) : std::nullopt);
     // Only its middle: a control may pulse for as long as it is shown.
     return before && last && glm::distance(before->rect.Center(), last->rect.Center()) < 1;
   });
@@ -84,7 +94,9 @@ void Player::WaitUntilGone(const std::string& path) {
   WaitUntil(fmt::format("\"{}\" to go", path), [&] { return !Sees(path); });
 }
 
-Ui Player::Look() { return Ui(Do("ui")); }
+Ui Player::Look() {
+  return Ui(Do("ui"));
+}
 
 std::string Player::Text(const std::string& path) {
   WaitUntil(fmt::format("\"{}\"", path), [&] { return Sees(path); });
@@ -97,7 +109,9 @@ void Player::ExpectReadable() {
   for (const std::string& fault : Look().TextFaults()) ADD_FAILURE() << fault;
 }
 
-void Player::Screenshot(const std::filesystem::path& file) { Do("shot " + file.string()); }
+void Player::Screenshot(const std::filesystem::path& file) {
+  Do("shot " + file.string());
+}
 
 void Player::Type(const std::string& text) {
   Do("type " + text);
@@ -114,11 +128,17 @@ void Player::PressBack() {
   Step();
 }
 
-Json Player::Prefs() { return Do("prefs").at("values"); }
+Json Player::Prefs() {
+  return Do("prefs").at("values");
+}
 
-Json Player::Save() { return Json::parse(Prefs().value("savedata", "null")); }
+Json Player::Save() {
+  return Json::parse(Prefs().value("savedata", "null"));
+}
 
-std::filesystem::path Player::DataFolder() const { return *folder / "data"; }
+std::filesystem::path Player::DataFolder() const {
+  return *folder / "data";
+}
 
 void Player::QuitAndStartAgain(const std::vector<std::string>& arguments) {
   Quit();
@@ -130,7 +150,9 @@ void Player::KillAndStartAgain(const std::vector<std::string>& arguments) {
   Start(arguments);
 }
 
-std::string Player::Log() const { return Files::Read(*folder / "log"); }
+std::string Player::Log() const {
+  return Files::Read(*folder / "log");
+}
 
 std::vector<std::string> Player::TakeErrors() {
   const std::string log = Log();

@@ -25,11 +25,17 @@ UiNode ScrollViewIn(const Ui& ui, const std::string& path) {
 }
 
 /// The way a finger goes to bring later content into view.
-Vec2 Onwards(const UiNode& view) { return view.scroll->vertical ? Vec2(0, 1) : Vec2(-1, 0); }
+Vec2 Onwards(const UiNode& view) {
+  return view.scroll->vertical ? Vec2(0, 1) : Vec2(-1, 0);
+}
 
-Rect Viewport(const UiNode& view) { return view.rect.Intersection(view.clip); }
+Rect Viewport(const UiNode& view) {
+  return view.rect.Intersection(view.clip);
+}
 
-float Length(const UiNode& view) { return std::abs(glm::dot(Viewport(view).Size(), Onwards(view))); }
+float Length(const UiNode& view) {
+  return std::abs(glm::dot(Viewport(view).Size(), Onwards(view)));
+}
 
 /// How far to scroll onwards for the node to be wholly in view, or to fill it; 0 when it is.
 float DistanceTo(const UiNode& node, const UiNode& view) {
@@ -43,7 +49,8 @@ float DistanceTo(const UiNode& node, const UiNode& view) {
 void Player::Tap(const std::string& path) {
   std::string obstacle;
   const auto tapped = [&] {
-    const Json answer = WaitFor(path).interactable ? Try("tap " + path) : Json{{"error", "it is not interactable"}};
+    const Json answer =
+        WaitFor(path).interactable ? Try("tap " + path) : Json{{"error", "it is not interactable"}};
     obstacle = answer.value("error", "");
     return obstacle.empty();
   };
@@ -87,7 +94,8 @@ void Player::Flick(Vec2 from, Vec2 to) {
 
 void Player::Swipe(Vec2 from, Vec2 to) {
   Press(from);
-  for (int frame = 1; frame <= SwipeFrames; ++frame) MoveTo(Lerp(from, to, static_cast<float>(frame) / SwipeFrames));
+  for (int frame = 1; frame <= SwipeFrames; ++frame)
+    MoveTo(Lerp(from, to, static_cast<float>(frame) / SwipeFrames));
 }
 
 UiNode Player::ScrollTo(const std::string& view, const std::string& path) {
@@ -102,8 +110,9 @@ UiNode Player::ScrollTo(const std::string& viewPath, const std::function<bool(co
     WaitUntil("the list to rest", [&] { return !ScrollViewIn(Look(), viewPath).scroll->moving; });
     const Ui ui = Look();
     const UiNode view = ScrollViewIn(ui, viewPath);
-    const auto wanted = std::find_if(ui.nodes.begin(), ui.nodes.end(),
-                                     [&](const UiNode& node) { return node.IsInside(view) && isWanted(node); });
+    const auto wanted = std::find_if(ui.nodes.begin(), ui.nodes.end(), [&](const UiNode& node) {
+      return node.IsInside(view) && isWanted(node);
+    });
     reachedEnd = reachedEnd || view.scroll->offset >= view.scroll->maxOffset - 1;
     if (wanted == ui.nodes.end() && reachedEnd && view.scroll->offset <= 1) break;
 

@@ -22,7 +22,9 @@ const char* TextFault(const UiNode& label) {
 
 }  // namespace
 
-Rect ToRect(const Json& numbers) { return {numbers.at(0), numbers.at(1), numbers.at(2), numbers.at(3)}; }
+Rect ToRect(const Json& numbers) {
+  return {numbers.at(0), numbers.at(1), numbers.at(2), numbers.at(3)};
+}
 
 UiNode::UiNode(const Json& entry)
     : path(entry.at("path")),
@@ -64,7 +66,8 @@ std::vector<UiNode> Ui::Visible(const std::string& path) const {
 UiNode Ui::operator[](const std::string& path) const {
   const std::vector<UiNode> matches = Visible(path);
   if (matches.size() == 1) return matches.front();
-  throw std::runtime_error(fmt::format("{} visible nodes end in \"{}\". {}", matches.size(), path, Summary()));
+  throw std::runtime_error(
+      fmt::format("{} visible nodes end in \"{}\". {}", matches.size(), path, Summary()));
 }
 
 std::vector<std::string> Ui::Texts() const {

@@ -9,9 +9,9 @@
 namespace kestrapine::drive {
 namespace {
 
-const std::map<std::string, Key> Keys{{"back", Key::Back},     {"enter", Key::Enter}, {"backspace", Key::Backspace},
-                                      {"delete", Key::Delete}, {"left", Key::Left},   {"right", Key::Right},
-                                      {"home", Key::Home},     {"end", Key::End}};
+const std::map<std::string, Key> Keys{
+    {"back", Key::Back}, {"enter", Key::Enter}, {"backspace", Key::Backspace}, {"delete", Key::Delete},
+    {"left", Key::Left}, {"right", Key::Right}, {"home", Key::Home},           {"end", Key::End}};
 
 std::set<int> fingersDown;
 
@@ -27,8 +27,9 @@ const Command down("down ID X Y", [](Call& call) {
   InputQueue::Push(event);
 });
 
-const Command move("move ID X Y",
-                   [](Call& call) { InputQueue::Push(FingerMove{Finger(call, true), call.arguments.Point(1)}); });
+const Command move("move ID X Y", [](Call& call) {
+  InputQueue::Push(FingerMove{Finger(call, true), call.arguments.Point(1)});
+});
 
 const Command up("up ID", [](Call& call) {
   const FingerUp event{Finger(call, true)};
@@ -42,8 +43,9 @@ const Command mouse("mouse X Y [left|right]", [](Call& call) {
   InputQueue::Push(MouseButtonChange{MouseButton::Right, call.arguments.Text(2) == "right"});
 });
 
-const Command wheel("wheel N",
-                    [](Call& call) { InputQueue::Push(WheelTurn{static_cast<float>(call.arguments.Number(0))}); });
+const Command wheel("wheel N", [](Call& call) {
+  InputQueue::Push(WheelTurn{static_cast<float>(call.arguments.Number(0))});
+});
 
 const Command type("type TEXT...", [](Call& call) { InputQueue::Push(TextTyped{call.arguments.Text(0)}); });
 

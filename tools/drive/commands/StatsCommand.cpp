@@ -14,7 +14,9 @@
 namespace kestrapine::drive {
 namespace {
 
-double Rounded(double value) { return std::round(value * 1000) / 1000; }
+double Rounded(double value) {
+  return std::round(value * 1000) / 1000;
+}
 
 double Percentile(const std::vector<double>& sorted, double share) {
   return sorted.empty() ? 0 : Rounded(sorted[std::ceil(share * sorted.size()) - 1]);

@@ -23,7 +23,9 @@ std::vector<UiElement> Elements() {
   return Canvases::Elements();
 }
 
-bool IsControl(const Node& node) { return node.Get<ClickHandler>() || node.Get<PressHandler>(); }
+bool IsControl(const Node& node) {
+  return node.Get<ClickHandler>() || node.Get<PressHandler>();
+}
 
 bool IsInteractable(const Node& node) {
   if (const Control* control = node.Get<Control>()) return control->IsEnabled() && control->IsInteractable();
@@ -32,7 +34,8 @@ bool IsInteractable(const Node& node) {
 
 bool IsVisible(const UiElement& element) {
   const Label* label = element.node->Get<Label>();
-  return element.IsVisible() && (!label || IsControl(*element.node) || (label->IsEnabled() && label->color.a > 0));
+  return element.IsVisible() &&
+         (!label || IsControl(*element.node) || (label->IsEnabled() && label->color.a > 0));
 }
 
 Json ComponentNames(const Node& node) {
@@ -43,12 +46,9 @@ Json ComponentNames(const Node& node) {
 
 Json Describe(const UiElement& element) {
   const Node& node = *element.node;
-  Json entry{{"path", UiPath(node)},
-             {"components", ComponentNames(node)},
-             {"rect", ToJson(element.rect)},
-             {"clip", ToJson(element.clip)},
-             {"visible", IsVisible(element)},
-             {"interactable", IsInteractable(node)}};
+  Json entry{{"path", UiPath(node)},          {"components", ComponentNames(node)},
+             {"rect", ToJson(element.rect)},  {"clip", ToJson(element.clip)},
+             {"visible", IsVisible(element)}, {"interactable", IsInteractable(node)}};
   if (Label* label = node.Get<Label>()) {
     entry["text"] = label->Text();
     entry["overflow"] = label->Overflows();
@@ -83,7 +83,8 @@ void RequireReachable(const Node& control, Vec2 point) {
   if (!hit) throw std::runtime_error(UiPath(control) + " lets the finger through");
   const Node* receiver = hit;
   while (receiver && !IsControl(*receiver)) receiver = receiver->Parent();
-  if (receiver != &control) throw std::runtime_error(fmt::format("{} is covered by {}", UiPath(control), UiPath(*hit)));
+  if (receiver != &control)
+    throw std::runtime_error(fmt::format("{} is covered by {}", UiPath(control), UiPath(*hit)));
 }
 
 const Command ui("ui", [](Call& call) {
