@@ -58,7 +58,7 @@ Node& BuildTexts(DialogPopup& popup) {
   Node& card = DialogFrame::BuildCard(popup);
   popup.titleText = DialogFrame::AddTitle(card);
   Node& body = Widgets::AddArea(card, "body", Place::Height(0).FitHeight());
-  Widgets::MakeColumn(body, {.bottom = Theme::Gap / 2});
+  Widgets::MakeColumn(body, {.top = Theme::Gap / 3, .bottom = Theme::Gap});
   popup.messageText = DialogFrame::AddMessage(body);
   popup.SetMessage("");
   return body;
