@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/core/Screen.h"
-#include "engine/ui/Canvases.h"
 #include "engine/ui/UiRect.h"
 
 namespace kestrapine {
@@ -26,12 +25,8 @@ void Canvas::UpdateLayout() {
 }
 
 void Canvas::OnEnabled() {
+  Listed::OnEnabled();
   FitScreen();
-  Canvases::Add(*this);
-}
-
-void Canvas::OnDisabled() {
-  Canvases::Remove(*this);
 }
 
 void Canvas::FitScreen() {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/Component.h"
 #include "engine/math/Math.h"
+#include "engine/render/Listed.h"
 #include "engine/ui/Place.h"
 
 namespace kestrapine {
@@ -13,7 +13,7 @@ class Camera;
 ///
 /// It is `Width` units wide and as high as the window's shape makes it. In a window too wide to leave
 /// `MinHeight`, it keeps that height and grows sideways; a `SafeArea` then holds the content together.
-class Canvas final : public Component {
+class Canvas final : public Listed<Canvas> {
  public:
   static constexpr float Width = 1080;
   static constexpr float MinHeight = 1440;
@@ -36,7 +36,6 @@ class Canvas final : public Component {
 
  protected:
   void OnEnabled() override;
-  void OnDisabled() override;
 
  private:
   void FitScreen();

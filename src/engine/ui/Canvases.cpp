@@ -11,8 +11,6 @@
 namespace kestrapine {
 namespace {
 
-std::vector<Canvas*> enabledCanvases;
-
 bool IsHit(const Drawable& drawable, const CanvasItem& item, Vec2 screenPoint) {
   if (!drawable.takesPointer || !drawable.IsEnabled() || item.transform.IsFlat()) return false;
   const Rect target = Rect::Between(item.localRect.Min() - drawable.pointerMargin,
@@ -23,7 +21,7 @@ bool IsHit(const Drawable& drawable, const CanvasItem& item, Vec2 screenPoint) {
 }  // namespace
 
 void Canvases::UpdateLayout() {
-  for (Canvas* canvas : enabledCanvases) canvas->UpdateLayout();
+  for (Canvas* canvas : Canvas::Enabled()) canvas->UpdateLayout();
 }
 
 Drawable* Canvases::HitTest(Vec2 screenPoint) {
@@ -53,19 +51,11 @@ std::vector<UiElement> Canvases::Elements() {
 }
 
 std::vector<Canvas*> Canvases::Sorted() {
-  std::vector<Canvas*> sorted = enabledCanvases;
+  std::vector<Canvas*> sorted = Canvas::Enabled();
   std::stable_sort(sorted.begin(), sorted.end(), [](const Canvas* a, const Canvas* b) {
     return std::pair(!a->camera, a->sortOrder) < std::pair(!b->camera, b->sortOrder);
   });
   return sorted;
-}
-
-void Canvases::Add(Canvas& canvas) {
-  enabledCanvases.push_back(&canvas);
-}
-
-void Canvases::Remove(Canvas& canvas) {
-  std::erase(enabledCanvases, &canvas);
 }
 
 }  // namespace kestrapine

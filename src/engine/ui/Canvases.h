@@ -37,12 +37,6 @@ class Canvases {
   static std::vector<UiElement> Elements();
   /// In drawing order: those with a camera first, and then by sort order.
   static std::vector<Canvas*> Sorted();
-
- private:
-  friend class Canvas;
-
-  static void Add(Canvas& canvas);
-  static void Remove(Canvas& canvas);
 };
 
 }  // namespace kestrapine

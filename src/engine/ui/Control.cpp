@@ -6,7 +6,7 @@
 namespace kestrapine {
 namespace {
 
-constexpr float PaleAlpha = 0.45f;
+constexpr float PaleAlpha = 0.6f;
 constexpr float ShrinkDuration = 0.08f;
 
 }  // namespace
@@ -42,7 +42,8 @@ void Control::OnDisabled() {
 void Control::AnimateShrink(float from, float to) {
   shrinking.Kill();
   if (from == to) return;
-  shrinking = Tween::Run(this, ShrinkDuration, [this, from, to](float t) { SetShrink(glm::mix(from, to, t)); });
+  shrinking =
+      Tween::Run(this, ShrinkDuration, [this, from, to](float t) { SetShrink(glm::mix(from, to, t)); });
   shrinking.SetUnscaled();
 }
 

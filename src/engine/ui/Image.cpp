@@ -87,8 +87,7 @@ void Image::PaintShadow(Painter& painter, const Rect& rect) const {
                  .color = shadow.color.WithAlpha(shadow.color.a * color.a),
                  .corners = corners,
                  .blur = shadow.blur};
-  const bool coversIt = !texture && outline <= 0 && color.a * painter.Alpha() >= 1;
-  if (coversIt) mark.shownDepth = std::max(std::abs(shadow.offset.x), std::abs(shadow.offset.y));
+  if (!texture && outline <= 0) mark.caster = {-shadow.offset, color.a * painter.Alpha() >= 1};
   painter.Draw(std::move(mark));
 }
 

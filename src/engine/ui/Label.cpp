@@ -23,7 +23,7 @@ void Label::SetText(std::string value) {
 }
 
 bool Label::Overflows() {
-  return Block().Overflows();
+  return !isScrolled && Block().Overflows();
 }
 
 bool Label::HasMissingGlyphs() {

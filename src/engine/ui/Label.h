@@ -17,6 +17,8 @@ class Label : public Drawable {
   explicit Label(std::string text = "", const TextStyle& style = {});
 
   TextStyle style;
+  /// Something slides the text behind a mask, so that running past the rectangle is no overflow.
+  bool isScrolled = false;
 
   const std::string& Text() const { return text; }
   void SetText(std::string value);

@@ -154,6 +154,7 @@ TextInput& AddTextField(Node& parent, std::string name, const Place& place,
   Label& placeholder =
       AddText(window, "placeholder", Place::Fill(), placeholderKey, style.Colored(Theme::Muted));
   Label& label = AddLabel(window, "text", Place::Fill(), "", style.ShrinkingTo(1));
+  label.isScrolled = true;
   const Place caretPlace = Place::At(Align::Left, {CaretWidth, style.size * style.lineHeight});
   Node& caret = AddFace(label.GetNode(), "caret", caretPlace, Theme::Teal);
 

@@ -80,7 +80,8 @@ Label& AddGemPrice(Node& parent, std::string name, const Place& place, const Tex
 /// Returns the bar whose `fillAmount` shows the progress, 0 at first. Its parent is the track.
 Image& AddProgressBar(Node& parent, std::string name, const Place& place, Color color = Theme::Teal);
 
-/// Makes any node, such as a card, a button that sinks and clicks when it is pressed.
+/// Makes any node, such as a card, a button that sinks and clicks when it is pressed. Its pivot moves
+/// to its middle, unless it fits its content.
 Button& MakeButton(Node& node);
 /// The same for a toggle; it joins the nearest `ToggleGroup` above it.
 Toggle& MakeToggle(Node& node);

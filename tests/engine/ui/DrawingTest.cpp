@@ -61,6 +61,7 @@ TEST_F(UiDrawing, ShapesHaveTheirCornersOutlinesShadowsAndFills) {
   Add<Image>(canvas, Box(600, 100, 400, 400), Blue, Corners::Round).outline = 20;
   Add<Image>(canvas, Box(100, 600, 800, 40), Blue, Corners::Round).fillAmount = 0.25f;
   Add<Image>(canvas, Box(100, 700, 400, 400), Color::Black().WithAlpha(0.5f), Corners::Round);
+  Add<Image>(canvas, Box(600, 700, 100, 100), Red.WithAlpha(0.5f), 20).shadow = {Blue, {0, -20}};
   Look();
   EXPECT_THAT(At(110, 490), Shows(Paper));
   EXPECT_THAT(At(104, 104), Shows(Red));
@@ -69,6 +70,8 @@ TEST_F(UiDrawing, ShapesHaveTheirCornersOutlinesShadowsAndFills) {
   EXPECT_THAT(At(800, 130), Shows(Paper));
   EXPECT_THAT(At(290, 620), Shows(Blue));
   EXPECT_THAT(At(310, 620), Shows(Paper));
+  EXPECT_THAT(At(650, 750), Shows(Color{1, 0.5f, 0.5f}));
+  EXPECT_THAT(At(650, 690), Shows(Color{0.5f, 0.5f, 1}));
   // No seam or double cover where the edge meets the interior.
   EXPECT_NEAR(Ink(100, 700, 400, 400), 0.5f * glm::pi<float>() * 100 * 100, 120);
 }

@@ -13,6 +13,7 @@ struct UiVertex {
   Vec2 position{0};
   /// Premultiplied.
   Vec4 color{1};
+  /// With a cutout: the point from that one's centre.
   Vec2 uv{0};
   /// The point from the shape's centre, and half the shape's size.
   Vec4 box{0};
@@ -25,7 +26,7 @@ using UiQuad = std::array<UiVertex, 4>;
 
 /// What the quads of one draw call share. Fragments pay only for the features that they use.
 struct BatchState {
-  enum Feature : unsigned { Edge = 1, Textured = 2, Effects = 4, RoundedClip = 8 };
+  enum Feature : unsigned { Edge = 1, Textured = 2, Effects = 4, RoundedClip = 8, Cutout = 16 };
 
   const Camera* camera = nullptr;
   Clip clip;

@@ -22,6 +22,15 @@ struct PictureEffects {
   bool operator==(const PictureEffects&) const = default;
 };
 
+/// The same shape as its shadow, lying over it.
+struct Caster {
+  /// From the shadow.
+  Vec2 offset{0};
+  bool isOpaque = true;
+
+  bool operator==(const Caster&) const = default;
+};
+
 /// A rectangle, in a node's own space.
 struct ShapeMark {
   Rect rect;
@@ -31,8 +40,8 @@ struct ShapeMark {
   Corners corners;
   float outline = 0;
   float blur = 0;
-  /// Further inside its edge than this it is covered, and need not be drawn.
-  std::optional<float> shownDepth;
+  /// A shadow is not drawn under what casts it.
+  std::optional<Caster> caster;
 
   std::shared_ptr<const Texture> texture;
   std::uint64_t textureStamp = 0;

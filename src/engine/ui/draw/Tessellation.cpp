@@ -47,8 +47,9 @@ class ShapeQuads {
     const float outline = shape.outline * unit;
     edgeReach = std::max(shape.blur * unit, SmoothEdgeWidth / 2);
     edge = {radii, outline > 0 ? outline : NoOutline, 0.5f / edgeReach};
-    edgeDepth = std::max(radii.x, radii.y) * CornerCut + outline +
-                (shape.shownDepth ? *shape.shownDepth * unit + SmoothEdgeWidth : edgeReach);
+    const float shownDepth =
+        shape.caster ? glm::length(shape.caster->offset * scale) + SmoothEdgeWidth : edgeReach;
+    edgeDepth = std::max(radii.x, radii.y) * CornerCut + outline + shownDepth;
   }
 
   void AddTo(Batches& batches) const {
@@ -65,16 +66,18 @@ class ShapeQuads {
       ring[side] = {outer[side], outer[next], inner[next], inner[side]};
     }
     batches.Add(State(BatchState::Edge), ring);
-    if (shape.outline <= 0 && !shape.shownDepth) batches.Add(State(0), inner);
+    if (shape.outline <= 0 && !shape.caster) batches.Add(State(0), inner);
   }
 
  private:
   bool IsPlain() const {
-    return shape.corners == Corners{} && shape.outline <= 0 && shape.blur <= 0 && mark.transform.IsUpright();
+    return shape.corners == Corners{} && shape.outline <= 0 && shape.blur <= 0 && !shape.caster &&
+           mark.transform.IsUpright();
   }
 
   BatchState State(unsigned features) const {
     if (shape.texture) features |= BatchState::Textured;
+    if (shape.caster && !shape.caster->isOpaque) features |= BatchState::Cutout;
     if (shape.effects != PictureEffects{}) features |= BatchState::Effects;
     BatchState state = StateOf(mark, features);
     state.isOpaque =
@@ -90,8 +93,9 @@ class ShapeQuads {
       const Vec2 point = (UnitCorners[corner] * 2.0f - 1.0f) * reach;
       const Vec2 share = point / halfSize / 2.0f + 0.5f;
       const Color color = Lerp(shape.bottomColor.value_or(shape.color), shape.color, share.y);
-      quad[corner] = {mark.transform.ToScreen(shape.rect.Center() + point / scale), Premultiplied(color),
-                      PointIn(shape.uv, share), Vec4(point, halfSize), edge};
+      const Vec2 uv = shape.caster ? point - shape.caster->offset * scale : PointIn(shape.uv, share);
+      quad[corner] = {mark.transform.ToScreen(shape.rect.Center() + point / scale), Premultiplied(color), uv,
+                      Vec4(point, halfSize), edge};
     }
     return quad;
   }
@@ -131,9 +135,9 @@ void AddText(const Mark& mark, const TextMark& text, GlyphAtlas& atlas, Batches&
     ScreenTransform placement{mark.transform.right * unitsPerPixel, mark.transform.up * unitsPerPixel, pen};
     float shift = 0;
     if (isOnPixels) {
-      const int step = std::lround(glm::fract(pen.x) * PenSteps);
-      shift = step % static_cast<int>(PenSteps) / PenSteps;
-      placement = {.origin = {std::floor(pen.x) + (step == PenSteps), std::round(pen.y)}};
+      const float step = std::round(pen.x * PenSteps);
+      placement = {.origin = {std::floor(step / PenSteps), std::round(pen.y)}};
+      shift = (step - placement.origin.x * PenSteps) / PenSteps;
     }
     const GlyphAtlas::Entry& entry = atlas.Get(*item.font, item.id, pixelsPerEm, shift);
     if (entry.rect.IsEmpty()) continue;

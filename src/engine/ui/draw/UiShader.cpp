@@ -71,6 +71,9 @@ void main() {
   float outside = DistanceToBox(point, halfSize, point.y > 0.0 ? edge.x : edge.y);
   fragment *= smoothstep(0.0, 1.0, 0.5 - max(outside, -outside - edge.z) * edge.w);
 #endif
+#ifdef CUTOUT
+  fragment *= clamp(1.0 + DistanceToBox(uv, halfSize, uv.y > 0.0 ? edge.x : edge.y), 0.0, 1.0);
+#endif
 #ifdef ROUNDED_CLIP
   fragment *= clamp(0.5 - DistanceToBox(screenPoint - clipBox.xy, clipBox.zw, clipRadius), 0.0, 1.0);
 #endif
@@ -85,6 +88,7 @@ std::unique_ptr<GlProgram> MakeUiProgram(unsigned features) {
   if (features & BatchState::Textured) preamble += "#define TEXTURED\n";
   if (features & BatchState::Effects) preamble += "#define EFFECTS\n";
   if (features & BatchState::RoundedClip) preamble += "#define ROUNDED_CLIP\n";
+  if (features & BatchState::Cutout) preamble += "#define CUTOUT\n";
   return std::make_unique<GlProgram>(VertexSource, FragmentSource, preamble);
 }
 
