@@ -11,24 +11,6 @@
 namespace kestrapine::server {
 namespace {
 
-/// Runs before the parser, since copying and writing a value recurse.
-void CheckNesting(std::string_view text) {
-  std::size_t depth = 0;
-  bool inString = false;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (c == '"') {
-      inString = !inString;
-    } else if (inString) {
-      if (c == '\\') ++i;
-    } else if (c == '[' || c == '{') {
-      Require(++depth <= limits::Depth, Status::Malformed, "the JSON is nested too deeply");
-    } else if ((c == ']' || c == '}') && depth > 0) {
-      --depth;
-    }
-  }
-}
-
 std::size_t CountCodePoints(const std::string& text) {
   return std::ranges::count_if(text, [](unsigned char byte) { return (byte & 0xC0) != 0x80; });
 }
@@ -49,8 +31,25 @@ bool HasType(const Json& value, Field::Type type) {
 
 }  // namespace
 
+void CheckNesting(std::string_view text, std::size_t maxDepth) {
+  std::size_t depth = 0;
+  bool inString = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '"') {
+      inString = !inString;
+    } else if (inString) {
+      if (c == '\\') ++i;
+    } else if (c == '[' || c == '{') {
+      Require(++depth <= maxDepth, Status::Malformed, "the JSON is nested too deeply");
+    } else if ((c == ']' || c == '}') && depth > 0) {
+      --depth;
+    }
+  }
+}
+
 Json ParseJson(std::string_view text) {
-  CheckNesting(text);
+  CheckNesting(text, limits::Depth);
   Json value = Json::parse(text, nullptr, false);
   // The parser takes a zero byte for the end of the text.
   Require(!value.is_discarded() && text.find('\0') == text.npos, Status::Malformed, "malformed JSON");

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/core/Signal.h"
+
+namespace kestrapine {
+
+class Popup;
+
+/// A platform's sign-in and cloud save. This base is also the development host's variant, where a file
+/// stands in for the cloud and a dialog for the platform's sign-in.
+class PlatformBase : public Object {
+ public:
+  using OnAuthenticated = Callback<bool, const std::string&>;
+  /// Gets nothing when the cloud holds no save.
+  using OnLoad = Callback<const std::optional<std::string>&>;
+
+  /// The stored setting that is "t" while the developer is signed in.
+  static constexpr const char* SignedInKey = "signedIn";
+
+  virtual bool IsAuthenticated() const { return authenticated; }
+  /// A sign-in asked for during another gets the same result.
+  virtual void Authenticate(OnAuthenticated callback);
+
+  /// Saves, after letting the player compare the two copies where the platform does that.
+  virtual void CheckSave();
+  /// Ends in the saved or the save-failed alert.
+  virtual void Save();
+  /// Fetches the cloud's copy without applying it. `onLoad` is not called when the player cancels, nor
+  /// when the copy cannot be fetched, which shows an alert.
+  virtual void LoadCloudData(OnLoad onLoad);
+  /// The copy last fetched.
+  const std::optional<std::string>& GetBytes() const { return loadedData; }
+  /// Makes that copy the player's save and reloads the main scene; an unreadable one changes nothing.
+  void LoadFromCloud();
+
+ protected:
+  static void OnSave(bool success);
+  static void AlertLoadFailed();
+
+  std::optional<std::string> loadedData;
+
+ private:
+  void FinishSignIn(bool success, const std::string& error);
+
+  bool authenticated = false;
+  /// While it is open, further sign-ins wait for it.
+  Ref<Popup> signInDialog;
+  std::vector<OnAuthenticated> waitingForSignIn;
+};
+
+}  // namespace kestrapine

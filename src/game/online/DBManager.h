@@ -1,0 +1,163 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Task.h"
+#include "game/base/PersistentSingleton.h"
+#include "game/online/ContestEntryData.h"
+#include "game/online/ContestInfoData.h"
+#include "game/online/ContestRankData.h"
+#include "game/online/GiftBoxData.h"
+#include "game/online/LogEvent.h"
+#include "game/online/UserInfo.h"
+
+namespace kestrapine {
+
+namespace platform {
+class Credential;
+}
+
+/// Whether it succeeded, and if not, why.
+using OnSignIn = Callback<bool, const std::string&>;
+
+/// The front of the back end's sign-in and database.
+///
+/// An operation answers exactly once: through its result callback, or through `onFailure` when a request
+/// is refused, cannot be made or takes over 10 s. Nothing is retried. It runs to its end even when the
+/// owner of its callbacks has gone. Contests are those of the language at the time of the call.
+class DBManager : public PersistentSingleton<DBManager> {
+ public:
+  using OnFailure = Callback<const Failure&>;
+  using Rows = std::vector<ContestRankData>;
+
+  static constexpr char VersionIdChar = 'c';
+  /// What a player without a name is called on the development host.
+  static constexpr const char* DeveloperName = "[DEV] tarvo";
+
+  /// How the development host signs in; `GameServiceManager` sets it.
+  static inline Callback<OnSignIn> editorSignIn;
+
+  /// As last read.
+  std::optional<ContestInfoData> infoData;
+  Rows awardEntries;
+  UserInfo userInfo;
+
+  // Set-up and sign-in
+
+  /// Takes up the session of an earlier run. There is nothing to wait for, so it is done when it returns.
+  void Initialize(const Callback<>& onComplete = {});
+  bool Initialized() const { return initialized; }
+
+  static bool IsAuthenticated();
+  /// The test user of a debug build, else the signed-in player, else the save's id, which may be empty.
+  static std::string UserID();
+  static std::string Lang();
+
+  /// Answers at once when the player is signed in already.
+  void SignIn(OnSignIn onResult);
+  void SignInWithEmailAndPassword(const std::string& email, const std::string& password, OnSignIn onComplete);
+  void CreateUserWithEmailAndPassword(const std::string& email, const std::string& password, OnSignIn onComplete);
+
+  /// These two, like all that take no callback, only log a failure.
+  void UpdateUserName(const std::string& userName);
+  void UpdateUserIcon(int index);
+
+  // Contests
+
+  bool HasInfo() const { return infoData && infoData->days > 0; }
+  /// For a signed-in player it also brings the contest statistics in the save up to date.
+  void GetContestInfo(Callback<const ContestInfoData&> onResult, OnFailure onFailure);
+  /// Up to `count` entries from that key on, in key order, numbered from 0.
+  void GetEntries(int contestNo, int startIndex, int count, Callback<const Rows&> onResult, OnFailure onFailure);
+  /// The largest key plus one; withdrawn entries leave gaps below it.
+  void GetEntryCount(int contestNo, Callback<int> onResult, OnFailure onFailure);
+  /// The awarded among the best `count`, best first. Answers at once from `awardEntries` when they are this
+  /// contest's and the schedule has not been read since.
+  void GetAwardRanks(int contestNo, int count, Callback<const Rows&> onResult, OnFailure onFailure);
+  /// Gives nothing for an entry that does not exist.
+  void GetContestEntry(int contestNo, const std::string& entryKey,
+                       Callback<const std::optional<ContestEntryData>&> onResult, OnFailure onFailure);
+
+  void Like(int contestNo, const std::string& entryKey, Callback<> onResult, OnFailure onFailure);
+  /// Gives the comment its key at once.
+  void AddComment(int contestNo, const std::string& entryKey, CommentData& commentData, Callback<> onResult,
+                  OnFailure onFailure);
+  void RemoveComment(int contestNo, const std::string& entryKey, const std::string& commentKey, Callback<> onResult,
+                     OnFailure onFailure);
+
+  /// Answers with true and the entry's key once all of it is stored, or with false.
+  void SubmitMyDiorama(const ContestEntryData& entryData, Callback<bool, const std::string&> onComplete);
+  /// Removes all of the entry or none of it. The picture is the caller's to delete.
+  void CancelSubmit(int contestNo, const std::string& entryKey, Callback<> onComplete, OnFailure onFailure);
+
+  // Exports, gifts and the server's log
+
+  /// `VersionIdChar` and digits from the clock.
+  static std::string GenerateCode(int length);
+  /// Answers with whether the save is stored, and under which code: another one when this was taken.
+  void ExportSaveData(const std::string& code, Callback<bool, const std::string&> onResult);
+  /// Gives the enciphered save, or nothing when the code has none.
+  void ImportSaveData(const std::string& code, Callback<const std::optional<std::string>&> onResult,
+                      OnFailure onFailure);
+
+  /// A player who is not signed in has none.
+  void GetGifts(Callback<const std::vector<GiftBoxData>&> onResult, OnFailure onFailure);
+  void ReceiveGift(const std::string& giftID);
+  void LogEvent(kestrapine::LogEvent event, const std::vector<std::string>& parameters = {});
+
+ private:
+  /// A contest of one language.
+  struct Contest {
+    std::string lang;
+    int number = 0;
+
+    /// The path ROOT/LANG/NO, and the keys below it.
+    std::vector<std::string> Node(std::string root, std::vector<std::string> below = {}) const;
+    std::vector<std::string> SubmitOf(std::string userID) const;
+    bool operator==(const Contest&) const = default;
+  };
+
+  /// Ends the operation that it is thrown in.
+  struct Failed {
+    Failure failure;
+  };
+
+  template <class T>
+  static T Checked(const Result<T>& result) {
+    if (!result) throw Failed{result.Error()};
+    return *result;
+  }
+
+  /// Runs an operation, and reports it if it fails.
+  void Run(const char* name, Routine operation, OnFailure onFailure);
+  static Routine Guard(const char* name, Routine operation, OnFailure onFailure);
+  static Routine AwaitWrite(Task<> write, Callback<> onResult);
+
+  void AuthStateChanged();
+  Routine SignInThroughGameService(OnSignIn onResult);
+  Routine SignInWithCredentialAsync(platform::Credential credential, OnSignIn onComplete);
+
+  static Rows GetRankList(const platform::Snapshot& snapshot, const Contest& contest);
+  static Rows GetAwardList(const platform::Snapshot& snapshot, const Contest& contest);
+  Routine ReadContestInfo(Callback<const ContestInfoData&> onResult);
+  void TakeStatistics(const platform::Snapshot& stats);
+  static Routine ReadOwnEntry(Contest contest, std::string& key, ContestEntryInfo& summary);
+  static Routine ReadEntries(Contest contest, int startIndex, int count, Callback<const Rows&> onResult);
+  static Routine ReadEntryCount(Contest contest, Callback<int> onResult);
+  Routine ReadAwardRanks(Contest contest, int count, Callback<const Rows&> onResult);
+  static Routine ReadEntry(Contest contest, std::string entryKey,
+                           Callback<const std::optional<ContestEntryData>&> onResult);
+  static Routine Submit(Contest contest, ContestEntryData entry, Callback<bool, const std::string&> onComplete);
+
+  static Routine Export(std::string code, Callback<bool, const std::string&> onResult);
+  static Routine Import(std::string code, Callback<const std::optional<std::string>&> onResult);
+  static Routine ReadGifts(Callback<const std::vector<GiftBoxData>&> onResult);
+
+  bool initialized = false;
+  /// Whose ranking `awardEntries` is.
+  Contest awardContest;
+};
+
+}  // namespace kestrapine

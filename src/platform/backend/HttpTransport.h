@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+#include "platform/backend/Transport.h"
+
+namespace kestrapine::platform {
+
+/// Reaches a server over one kept connection. It checks certificates, follows no redirects, and sends
+/// credentials over plain HTTP to this machine only.
+class HttpTransport : public Transport {
+ public:
+  /// Throws for anything but an http:// or https:// address.
+  explicit HttpTransport(std::string serverUrl);
+  HttpTransport(const HttpTransport&) = delete;
+  ~HttpTransport() override;
+
+  Result<Reply> Deliver(const Parcel& parcel) override;
+
+  bool IsLoopback() const { return isLoopback; }
+
+ private:
+  std::string baseUrl;
+  bool isLoopback = false;
+  bool isEncrypted = false;
+  void* curl = nullptr;
+};
+
+}  // namespace kestrapine::platform
