@@ -6,6 +6,7 @@
 
 #include "drive/Command.h"
 #include "engine/render/Renderer.h"
+#include "platform/network/Network.h"
 
 namespace kestrapine::drive {
 
@@ -18,6 +19,7 @@ void Driver::Serve() {
 void Driver::Step(int count) {
   using Clock = std::chrono::steady_clock;
   for (int frame = 0; frame < count && !Application::WantsToQuit(); ++frame) {
+    platform::Network::AwaitRequests();
     const Clock::time_point start = Clock::now();
     if (engine.Step()) {
       Renderer::Finish();

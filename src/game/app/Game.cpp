@@ -10,6 +10,7 @@
 #include "game/app/GameScenes.h"
 #include "game/data/GameDataManager.h"
 #include "game/player/SaveKeeper.h"
+#include "platform/backend/Documents.h"
 
 namespace kestrapine {
 namespace {
@@ -36,8 +37,9 @@ const EngineOptions& Checked(const EngineOptions& options) {
 
 }  // namespace
 
-Game::Game(const LaunchOptions& options) : engine(Checked(options.engine)) {
+Game::Game(const LaunchOptions& options) : engine(Checked(options.engine)), network(options.serverUrl) {
   GameDataManager::loadSave = SaveKeeper::LoadSave;
+  platform::RemoteConfig::source = platform::Documents::FetchConfig;
   GameScenes::Register();
   Scenes::Load(0);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/host/Engine.h"
 #include "game/app/LaunchOptions.h"
+#include "platform/network/Network.h"
 
 namespace kestrapine {
 
@@ -12,6 +13,7 @@ class Game {
   explicit Game(const LaunchOptions& options);
 
   Engine engine;
+  platform::Network network;
 };
 
 }  // namespace kestrapine

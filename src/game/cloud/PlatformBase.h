@@ -1,9 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
-#include "engine/core/Signal.h"
+#include "engine/core/Callback.h"
 
 namespace kestrapine {
 
@@ -19,6 +21,11 @@ class PlatformBase : public Object {
 
   /// The stored setting that is "t" while the developer is signed in.
   static constexpr const char* SignedInKey = "signedIn";
+
+  /// The development host's two dialogs, which the application wires: the one that signs a developer in,
+  /// and the one that compares the two saves before saving.
+  static inline std::function<Popup&(OnAuthenticated)> showSignInDialog;
+  static inline std::function<void()> showSaveComparison;
 
   virtual bool IsAuthenticated() const { return authenticated; }
   /// A sign-in asked for during another gets the same result.

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/DateTime.h"
+#include "engine/core/Result.h"
 #include "game/online/ContestEntryInfo.h"
 
 namespace kestrapine {

@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
-#include "platform/backend/Network.h"
+#include "platform/network/Network.h"
 #include "platform/backend/PrivateFile.h"
 #include "platform/backend/Snapshot.h"
 #include "server/Path.h"

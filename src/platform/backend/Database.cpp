@@ -7,7 +7,7 @@
 
 #include "engine/core/Time.h"
 #include "platform/backend/Auth.h"
-#include "platform/backend/Network.h"
+#include "platform/network/Network.h"
 #include "server/Path.h"
 
 namespace kestrapine::platform {

@@ -1,6 +1,6 @@
 #include "platform/backend/Documents.h"
 
-#include "platform/backend/Network.h"
+#include "platform/network/Network.h"
 
 namespace kestrapine::platform {
 

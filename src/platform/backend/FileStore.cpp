@@ -1,7 +1,7 @@
 #include "platform/backend/FileStore.h"
 
 #include "platform/backend/Auth.h"
-#include "platform/backend/Network.h"
+#include "platform/network/Network.h"
 #include "server/Path.h"
 
 namespace kestrapine::platform {

@@ -33,14 +33,6 @@ Snapshot Snapshot::Parse(std::string_view json) {
   return {"", std::make_shared<Json>(ParseShallow(json))};
 }
 
-Result<Snapshot> Snapshot::TryParse(std::string_view json) {
-  try {
-    return Parse(json);
-  } catch (const std::exception&) {
-    return Failure{"malformed JSON"};
-  }
-}
-
 Snapshot Snapshot::ParsePairs(std::string_view json) {
   const auto children = std::make_shared<Json>();
   Json pairs = ParseShallow(json);

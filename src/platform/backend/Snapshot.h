@@ -7,8 +7,6 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "engine/core/Result.h"
-
 namespace kestrapine::platform {
 
 /// A value that the back end answered with, or a part of one. Copies are cheap, and no reading fails: what
@@ -20,7 +18,6 @@ class Snapshot {
 
   /// Throws for malformed JSON.
   static Snapshot Parse(std::string_view json);
-  static Result<Snapshot> TryParse(std::string_view json);
   /// The same for the answer to a query, [[key, value], ...], whose pairs become the children.
   static Snapshot ParsePairs(std::string_view json);
 

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/backend/Network.h"
+#include "platform/network/Network.h"
 #include "platform/backend/PrivateFile.h"
 #include "platform/backend/Snapshot.h"
 #include "server/Secrets.h"

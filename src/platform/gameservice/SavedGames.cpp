@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/backend/Network.h"
+#include "platform/network/Network.h"
 #include "platform/backend/Snapshot.h"
 #include "platform/gameservice/GameService.h"
 #include "server/Path.h"

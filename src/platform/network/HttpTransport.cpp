@@ -1,4 +1,4 @@
-#include "platform/backend/HttpTransport.h"
+#include "platform/network/HttpTransport.h"
 
 #include <memory>
 #include <stdexcept>

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/backend/Transport.h"
+#include "platform/network/Transport.h"
 
 namespace kestrapine::platform {
 

@@ -7,7 +7,7 @@
 #include <mutex>
 #include <thread>
 
-#include "platform/backend/Transport.h"
+#include "platform/network/Transport.h"
 
 namespace kestrapine::platform {
 

@@ -1,4 +1,4 @@
-#include "platform/backend/LocalTransport.h"
+#include "platform/network/LocalTransport.h"
 
 #include "engine/core/Log.h"
 #include "server/Backend.h"

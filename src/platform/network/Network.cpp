@@ -1,14 +1,14 @@
-#include "platform/backend/Network.h"
+#include "platform/network/Network.h"
 
 #include <ifaddrs.h>
 #include <net/if.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/Application.h"
 #include "engine/core/Time.h"
-#include "platform/backend/Courier.h"
-#include "platform/backend/HttpTransport.h"
-#include "platform/backend/LocalTransport.h"
-#include "platform/backend/Snapshot.h"
+#include "platform/network/Courier.h"
+#include "platform/network/HttpTransport.h"
+#include "platform/network/LocalTransport.h"
 
 namespace kestrapine::platform {
 namespace {
@@ -32,9 +32,10 @@ bool HasOutsideInterface() {
 }
 
 Failure FailureOf(const Reply& reply) {
-  const Result<Snapshot> body = Snapshot::TryParse(reply.body);
-  const std::string message = body ? (*body)["error"].Text() : "";
-  return {message.empty() ? "HTTP status " + std::to_string(reply.status) : message, reply.status};
+  const auto body = nlohmann::json::parse(reply.body, nullptr, false);
+  const auto error = body.find("error");
+  if (error != body.end() && error->is_string()) return {error->get<std::string>(), reply.status};
+  return {"HTTP status " + std::to_string(reply.status), reply.status};
 }
 
 }  // namespace

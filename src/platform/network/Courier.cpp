@@ -1,4 +1,4 @@
-#include "platform/backend/Courier.h"
+#include "platform/network/Courier.h"
 
 namespace kestrapine::platform {
 

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "platform/backend/Transport.h"
+#include "platform/network/Transport.h"
 
 namespace kestrapine::server {
 class Backend;

@@ -1,0 +1,60 @@
+#include "game/cloud/GooglePlayPlatform.h"
+
+#include "engine/core/DeviceFormat.h"
+#include "engine/core/Log.h"
+#include "game/cloud/SavedGameChooser.h"
+#include "game/player/PlayData.h"
+#include "platform/gameservice/GameService.h"
+#include "platform/gameservice/SavedGames.h"
+
+namespace kestrapine {
+
+using platform::SavedGames;
+using platform::SavedGameSlot;
+
+bool GooglePlayPlatform::IsAuthenticated() const {
+  return platform::GameService::LocalPlayer().has_value();
+}
+
+void GooglePlayPlatform::LogFailedSignIn(const std::string&) const {
+  Log::Warning("Failed to sign in with the game service.");
+}
+
+void GooglePlayPlatform::Save() {
+  if (!IsAuthenticated()) return;
+  Log::Info("Saving progress to the cloud...");
+  const SavedGameSlot slot{AutoSaveName, "Saved Game at " + DeviceFormat::DateAndTime(DateTime::Now()),
+                           std::chrono::floor<std::chrono::seconds>(PlayData::TotalPlayingTime())};
+  SavedGames::Commit(slot, PlayData::ToBytes()).Then(this, [slot](const Result<>& written) {
+    if (written) {
+      Log::Info("Game {} written", slot.description);
+    } else {
+      Log::Warning("Error saving game: {}", written.Error().message);
+    }
+    OnSave(static_cast<bool>(written));
+  });
+}
+
+void GooglePlayPlatform::LoadCloudData(OnLoad onLoad) {
+  Log::Info("Loading game progress from the cloud.");
+  SavedGameChooser::Open({this, [this, onLoad](const Result<std::string>& slotName) {
+                            if (slotName) return ReadSlot(*slotName, onLoad);
+                            Log::Warning("Error selecting save game: {}", slotName.Error().message);
+                            if (slotName.Error().code != SavedGameChooser::Cancelled) AlertLoadFailed();
+                          }});
+}
+
+void GooglePlayPlatform::ReadSlot(const std::string& name, const OnLoad& onLoad) {
+  Log::Info("opening saved game:  {}", name);
+  SavedGames::Read(name).Then(this, [this, onLoad](const Result<std::string>& bytes) {
+    if (!bytes) {
+      Log::Warning("Error reading game: {}", bytes.Error().message);
+      return AlertLoadFailed();
+    }
+    Log::Info("SaveGameLoaded, success=Success");
+    loadedData = *bytes;
+    onLoad(loadedData);
+  });
+}
+
+}  // namespace kestrapine

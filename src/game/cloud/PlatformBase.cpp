@@ -1,0 +1,93 @@
+#include "game/cloud/PlatformBase.h"
+
+#include <utility>
+
+#include "engine/core/Application.h"
+#include "engine/core/Files.h"
+#include "engine/core/Log.h"
+#include "game/base/PrefsHelper.h"
+#include "game/player/PlayData.h"
+#include "game/text/Locale.h"
+#include "game/ui/Popup.h"
+#include "game/ui/PopupManager.h"
+#include "game/ui/SceneSwitch.h"
+
+namespace kestrapine {
+namespace {
+
+std::filesystem::path SavefilePath() {
+  return Application::Settings().dataFolder / "savefile.json";
+}
+
+/// An answer may arrive between two scenes, when there is nowhere to show it.
+void Alert(const std::string& message, Callback<> onClose = {}) {
+  if (const Ref<PopupManager> popups = PopupManager::Instance()) {
+    popups->Alert(Locale::Get("ui.settings.cloud"), message, std::move(onClose));
+  }
+}
+
+}  // namespace
+
+void PlatformBase::Authenticate(OnAuthenticated callback) {
+  if (authenticated) return callback(true, "");
+  waitingForSignIn.push_back(std::move(callback));
+  if (!signInDialog) signInDialog = showSignInDialog({this, &PlatformBase::FinishSignIn});
+}
+
+void PlatformBase::FinishSignIn(bool success, const std::string& error) {
+  authenticated = success;
+  signInDialog = nullptr;
+  PrefsHelper::Set(SignedInKey, success ? "t" : "");
+  for (const OnAuthenticated& callback : std::exchange(waitingForSignIn, {})) callback(success, error);
+}
+
+void PlatformBase::CheckSave() {
+  LoadCloudData({this, [](const std::optional<std::string>&) { showSaveComparison(); }});
+}
+
+void PlatformBase::Save() {
+  try {
+    Files::Write(SavefilePath(), PlayData::ToBytes());
+  } catch (const std::system_error& error) {
+    Log::Warning("Error saving game: {}", error.what());
+    return OnSave(false);
+  }
+  Log::Warning("saved: {}", SavefilePath().string());
+  OnSave(true);
+}
+
+void PlatformBase::LoadCloudData(OnLoad onLoad) {
+  try {
+    if (std::filesystem::exists(SavefilePath())) {
+      loadedData = Files::Read(SavefilePath());
+    } else {
+      Log::Warning("No cloud savefile");
+    }
+  } catch (const std::system_error& error) {
+    return Alert(error.what());
+  }
+  onLoad(loadedData);
+}
+
+void PlatformBase::LoadFromCloud() {
+  if (!loadedData) {
+    Log::Error("No data saved to the cloud yet...");
+    return AlertLoadFailed();
+  }
+  if (const Result<> loaded = PlayData::LoadFromBytes(*loadedData); !loaded) {
+    Log::Warning("Error reading game: {}", loaded.Error().message);
+    return AlertLoadFailed();
+  }
+  PlayData::SaveToDisk();
+  Alert(Locale::Get("platform.popup.msg.loaded"), {this, [] { SceneSwitch::ThroughLoadingScreen(SceneSwitch::MainScene); }});
+}
+
+void PlatformBase::OnSave(bool success) {
+  Alert(Locale::Get(success ? "platform.popup.msg.saved" : "platform.popup.msg.save_failed"));
+}
+
+void PlatformBase::AlertLoadFailed() {
+  Alert(Locale::Get("platform.popup.msg.load_failed"));
+}
+
+}  // namespace kestrapine

@@ -1,0 +1,14 @@
+#include "drive/Command.h"
+#include "platform/network/Network.h"
+
+namespace kestrapine::drive {
+namespace {
+
+const Command network("network on|off|hold", [](Call& call) {
+  using Mode = platform::Network::Mode;
+  const std::string word = call.arguments.Text(0);
+  platform::Network::SetMode(word == "on" ? Mode::On : word == "off" ? Mode::Off : Mode::Hold);
+});
+
+}  // namespace
+}  // namespace kestrapine::drive
