@@ -60,8 +60,9 @@ std::optional<std::string> AddAccount(Transaction& transaction, const std::strin
                                       const std::string& passwordHash) {
   const std::string digits = RandomHex(UidBytes);
   const std::string name = fmt::format("Player {:04}", std::stoi(digits.substr(0, 6), nullptr, 16) % 10'000);
-  return transaction.Value("INSERT INTO accounts VALUES (:1, :2, :3, :4) ON CONFLICT (login) DO NOTHING RETURNING uid",
-                           {login, "u" + digits, name, passwordHash});
+  return transaction.Value(
+      "INSERT INTO accounts VALUES (:1, :2, :3, :4) ON CONFLICT (login) DO NOTHING RETURNING uid",
+      {login, "u" + digits, name, passwordHash});
 }
 
 std::vector<Row> FindAccount(Transaction& transaction, const std::string& login) {
@@ -87,7 +88,8 @@ std::optional<std::string> Verify(Store& store, const Credentials& credentials) 
 
 Json Accounts::SignUp(const Json& body) {
   const Credentials credentials = ReadCredentials(body);
-  Require(credentials.password.size() >= limits::MinPasswordLength, Status::Malformed, "the password is too short");
+  Require(credentials.password.size() >= limits::MinPasswordLength, Status::Malformed,
+          "the password is too short");
   const std::string hash = HashPassword(credentials.password);
   Transaction transaction(store, Access::Write);
   const auto uid = AddAccount(transaction, credentials.login, hash);
@@ -136,7 +138,8 @@ Json Accounts::RedeemAuthCode(const Json& body) {
   return StartSession(transaction, uid, Purpose::Database);
 }
 
-std::string Accounts::Identify(Transaction& transaction, const std::string& token, Purpose purpose, Time now) {
+std::string Accounts::Identify(Transaction& transaction, const std::string& token, Purpose purpose,
+                               Time now) {
   Require(!token.empty(), Status::SignedOut, "sign in first");
   // The expiry is compared here so that the digest is the only way to the row.
   const std::vector<Row> found =

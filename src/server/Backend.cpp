@@ -17,7 +17,8 @@ std::string CurrentContestNumber(Store& store, const std::string& language) {
 
 }  // namespace
 
-Backend::Backend(BackendOptions given) : options(std::move(given)), store(std::make_unique<Store>(options.store)) {
+Backend::Backend(BackendOptions given)
+    : options(std::move(given)), store(std::make_unique<Store>(options.store)) {
   Transaction transaction(*store, Access::Exclusive);
   Contest::StartFirstOnes(transaction, options.clock());
   transaction.Commit();

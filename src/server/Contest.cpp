@@ -48,7 +48,8 @@ std::vector<Standing> ReadStandings(Tree& tree, const Path& summaries) {
       standings.push_back({key, *index, author, likes[key]});
     }
   }
-  std::ranges::sort(standings, {}, [](const Standing& entry) { return std::pair(-entry.likes, entry.index); });
+  std::ranges::sort(standings, {},
+                    [](const Standing& entry) { return std::pair(-entry.likes, entry.index); });
   return standings;
 }
 
@@ -56,7 +57,8 @@ std::vector<Standing> ReadStandings(Tree& tree, const Path& summaries) {
 
 Contest::Contest(Transaction& transaction, const std::string& language, const std::string& number)
     : transaction(transaction), tree(transaction), language(language), number(number) {
-  Require(std::ranges::count(Languages, language) > 0 && AsIndex(number) > 0, Status::NotFound, "no such contest");
+  Require(std::ranges::count(Languages, language) > 0 && AsIndex(number) > 0, Status::NotFound,
+          "no such contest");
 }
 
 Contest Contest::Current(Transaction& transaction, const std::string& language) {
@@ -114,8 +116,8 @@ std::string Contest::ReserveKey(const std::string& uid) {
 }
 
 std::int64_t Contest::NextFreeKey() {
-  const auto lastGiven =
-      transaction.Value("SELECT number FROM entry_keys WHERE contest = :1 ORDER BY number DESC LIMIT 1", {Id()});
+  const auto lastGiven = transaction.Value(
+      "SELECT number FROM entry_keys WHERE contest = :1 ORDER BY number DESC LIMIT 1", {Id()});
   std::int64_t last = lastGiven ? std::stoll(*lastGiven) : -1;
   // Operators may have written entries of their own.
   const Query lastKey{.limit = 1, .fromEnd = true, .keysOnly = true};
@@ -132,7 +134,8 @@ bool Contest::UseKey(const std::string& uid, const std::string& key) {
 
 std::string Contest::HolderOf(const std::string& key) {
   if (!AsIndex(key)) return "";
-  return transaction.Value("SELECT uid FROM entry_keys WHERE contest = :1 AND number = :2", {Id(), key}).value_or("");
+  return transaction.Value("SELECT uid FROM entry_keys WHERE contest = :1 AND number = :2", {Id(), key})
+      .value_or("");
 }
 
 void Contest::Close(Time now) {
@@ -159,7 +162,8 @@ void Contest::Reward(const std::string& uid, std::int64_t likes, int award, Time
   if (likes > 0) addToStatistic("lk", likes);
   if (award > 0) {
     addToStatistic("rk_" + std::to_string(award), 1);
-    const Json gift = {{"type", "contest"}, {"arg1", number}, {"arg2", std::to_string(award)}, {"received_at", ""}};
+    const Json gift = {
+        {"type", "contest"}, {"arg1", number}, {"arg2", std::to_string(award)}, {"received_at", ""}};
     changes.push_back({Path{"gifts", uid, NewPushKey(now)}, gift});
   }
   tree.WriteLeaves(changes);

@@ -11,7 +11,8 @@
 namespace kestrapine::server {
 
 /// Each has contests of its own.
-inline constexpr std::array<std::string_view, 9> Languages = {"de", "en", "es", "fr", "ja", "ko", "ru", "vi", "zh"};
+inline constexpr std::array<std::string_view, 9> Languages = {"de", "en", "es", "fr", "ja",
+                                                              "ko", "ru", "vi", "zh"};
 
 /// One contest of one language, past, running or yet to come, as a transaction sees it.
 class Contest {

@@ -162,7 +162,8 @@ class Session : public std::enable_shared_from_this<Session> {
     outgoing = FormatHeader(response, keepAlive);
     if (parser->get().method() != http::verb::head) outgoing += response.body;
     StartDeadline();
-    asio::async_write(socket, asio::buffer(outgoing), Then(keepAlive ? &Session::ReadHeader : &Session::Finish));
+    asio::async_write(socket, asio::buffer(outgoing),
+                      Then(keepAlive ? &Session::ReadHeader : &Session::Finish));
   }
 
   void Finish() {

@@ -10,7 +10,8 @@ namespace kestrapine::server {
 /// Not the ordered kind, whose linear lookups would let a body of many keys take minutes to parse.
 using Json = nlohmann::json;
 
-/// Throws a `Refusal` for JSON text that nests deeper. Parsing bears any depth, but copying and writing recurse.
+/// Throws a `Refusal` for JSON text that nests deeper. Parsing bears any depth, but copying and writing
+/// recurse.
 void CheckNesting(std::string_view text, std::size_t maxDepth);
 
 /// Parses text from outside. Throws a `Refusal` when it is malformed or nested too deeply.

@@ -80,8 +80,8 @@ bool Path::StartsWith(const Path& ancestor) const {
 }
 
 bool Path::Matches(std::initializer_list<std::string_view> pattern) const {
-  return std::ranges::equal(pattern, keys,
-                            [](std::string_view wanted, const auto& key) { return wanted == "*" || wanted == key; });
+  return std::ranges::equal(
+      pattern, keys, [](std::string_view wanted, const auto& key) { return wanted == "*" || wanted == key; });
 }
 
 std::string Path::ToString() const {

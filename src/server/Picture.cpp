@@ -13,8 +13,8 @@ Path ParseFileName(std::string_view file) {
   const bool isPng = file.ends_with(Extension);
   if (isPng) file.remove_suffix(Extension.size());
   const Path path = Path::Parse(file);
-  Require(isPng && !file.ends_with('/') && path.Matches({"images", "contest", "*", "*", "*"}), Status::Forbidden,
-          "only pictures of entries are kept");
+  Require(isPng && !file.ends_with('/') && path.Matches({"images", "contest", "*", "*", "*"}),
+          Status::Forbidden, "only pictures of entries are kept");
   return path;
 }
 

@@ -19,15 +19,17 @@ bool IsBase64(std::string_view text) {
 Json SavedGames::List() {
   Json slots = Json::array();
   for (const Row& row : transaction.Rows(
-           3, "SELECT slot, description, played_seconds FROM saved_games WHERE uid = :1 ORDER BY slot", {uid})) {
-    slots.push_back({{"name", row[0]}, {"description", Json::parse(row[1])}, {"playedSeconds", std::stoll(row[2])}});
+           3, "SELECT slot, description, played_seconds FROM saved_games WHERE uid = :1 ORDER BY slot",
+           {uid})) {
+    slots.push_back(
+        {{"name", row[0]}, {"description", Json::parse(row[1])}, {"playedSeconds", std::stoll(row[2])}});
   }
   return slots;
 }
 
 Json SavedGames::Read(const std::string& slot) {
-  const std::vector<Row> found =
-      transaction.Rows(2, "SELECT revision, base64 FROM saved_games WHERE uid = :1 AND slot = :2", {uid, slot});
+  const std::vector<Row> found = transaction.Rows(
+      2, "SELECT revision, base64 FROM saved_games WHERE uid = :1 AND slot = :2", {uid, slot});
   Require(!found.empty(), Status::NotFound, "no such saved game");
   return {{"revision", std::stoll(found[0][0])}, {"data", found[0][1]}};
 }
@@ -48,13 +50,14 @@ Json SavedGames::Write(const std::string& slot, const Json& body) {
     Require(List().size() < limits::SavedGamesPerPlayer, Status::Conflict, "every slot is taken");
   } else {
     revision = std::stoll(stored[0][0]);
-    Require(body["revision"] == revision || body["playedSeconds"] >= std::stoll(stored[0][1]), Status::Conflict,
-            "another device has saved a game that was played for longer");
+    Require(body["revision"] == revision || body["playedSeconds"] >= std::stoll(stored[0][1]),
+            Status::Conflict, "another device has saved a game that was played for longer");
   }
   ++revision;
   transaction.Run("DELETE FROM saved_games WHERE uid = :1 AND slot = :2", {uid, slot});
-  transaction.Run("INSERT INTO saved_games VALUES (:1, :2, :3, :4, :5, :6)",
-                  {uid, slot, std::to_string(revision), body["playedSeconds"].dump(), body["description"].dump(), data});
+  transaction.Run(
+      "INSERT INTO saved_games VALUES (:1, :2, :3, :4, :5, :6)",
+      {uid, slot, std::to_string(revision), body["playedSeconds"].dump(), body["description"].dump(), data});
   return {{"revision", revision}};
 }
 

@@ -17,16 +17,18 @@ Throttle::Throttle(Store& store, const std::string& subject, int allowedMisses, 
 
 void Throttle::Check() const {
   Transaction transaction(store, Access::Read);
-  const auto misses =
-      transaction.Value("SELECT count FROM misses WHERE subject = :1 AND expires > :2", {digest, ToStored(now)});
-  Require(!misses || std::stoll(*misses) < allowedMisses, Status::Throttled, "too many attempts; try again later");
+  const auto misses = transaction.Value("SELECT count FROM misses WHERE subject = :1 AND expires > :2",
+                                        {digest, ToStored(now)});
+  Require(!misses || std::stoll(*misses) < allowedMisses, Status::Throttled,
+          "too many attempts; try again later");
 }
 
 void Throttle::CountMiss() const {
   Transaction transaction(store, Access::Write);
   transaction.Run("DELETE FROM misses WHERE subject = :1 AND expires <= :2", {digest, ToStored(now)});
-  transaction.Run("INSERT INTO misses VALUES (:1, 1, :2) ON CONFLICT (subject) DO UPDATE SET count = misses.count + 1",
-                  {digest, ToStored(now + Window)});
+  transaction.Run(
+      "INSERT INTO misses VALUES (:1, 1, :2) ON CONFLICT (subject) DO UPDATE SET count = misses.count + 1",
+      {digest, ToStored(now + Window)});
   transaction.Commit();
 }
 

@@ -2,7 +2,9 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Time.h"
+#include "game/cloud/GameServiceManager.h"
 #include "game/data/GameData.h"
+#include "game/online/DBManager.h"
 #include "game/player/PlayData.h"
 #include "game/services/AdsManager.h"
 #include "game/services/AnalyticsManager.h"
@@ -20,7 +22,6 @@ namespace {
 constexpr std::chrono::seconds FirstOpenPlayingTime{2};
 
 bool initialized = false;
-bool isBackEndReady = false;
 
 /// Owns the services' answers, which may come after the loading scene has gone.
 const Object* Owner() {
@@ -46,8 +47,7 @@ void LogRemoteConfig() {
                GameData::UseInterstitialAdsToPuzzle());
 }
 
-void OnBackEndReady() {
-  isBackEndReady = true;
+void AskBackEnd() {
   GameData::Instance().LoadRemoteConfig({Owner(), LogRemoteConfig});
   platform::DeviceToken::Request();
 }
@@ -67,11 +67,12 @@ void SetUserPropertyLanguage() {
 Routine ServiceStartUp::Initialize() {
   if (initialized) co_return;
   const double deadline = Time::Now() + MaxWait;
+  GameServiceManager::Instance()->Initialize();
+  DBManager::Instance()->Initialize();
   StartAdverts();
   platform::SocialLog::Initialize({Owner(), OnSocialLogInitialized});
-  OnBackEndReady();
-  while (!(platform::SocialLog::IsInitialized() && isBackEndReady) && Time::Now() < deadline)
-    co_await NextFrame();
+  AskBackEnd();
+  while (!platform::SocialLog::IsInitialized() && Time::Now() < deadline) co_await NextFrame();
 
   AnalyticsManager::Instance()->Initialize();
   LogFirstOpenEventIf();

@@ -14,7 +14,9 @@ class GameCenterPlatform : public PhonePlatform {
   void LoadCloudData(OnLoad) override {}
 
  private:
-  void LogFailedSignIn(const std::string& error) const override { Log::Warning("Failed to sign in: {}", error); }
+  void LogFailedSignIn(const std::string& error) const override {
+    Log::Warning("Failed to sign in: {}", error);
+  }
 };
 
 }  // namespace kestrapine

@@ -38,9 +38,11 @@ PlatformBase& GameServiceManager::Platform() {
 void GameServiceManager::Authenticate(PlatformBase::OnAuthenticated callback) {
   Log::Info("Try Authenticate .. ");
   Platform().Authenticate({this, [callback](bool success, const std::string& error) {
-                             if (success && PlayData::UserName().empty()) PlayData::SetUserName(SignedInName());
+                             if (success && PlayData::UserName().empty())
+                               PlayData::SetUserName(SignedInName());
                              callback(success, error);
-                             Log::Info("Authenticate result: {}, error: {}", success ? "True" : "False", error);
+                             Log::Info("Authenticate result: {}, error: {}", success ? "True" : "False",
+                                       error);
                            }});
 }
 

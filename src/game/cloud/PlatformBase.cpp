@@ -79,7 +79,8 @@ void PlatformBase::LoadFromCloud() {
     return AlertLoadFailed();
   }
   PlayData::SaveToDisk();
-  Alert(Locale::Get("platform.popup.msg.loaded"), {this, [] { SceneSwitch::ThroughLoadingScreen(SceneSwitch::MainScene); }});
+  Alert(Locale::Get("platform.popup.msg.loaded"),
+        {this, [] { SceneSwitch::ThroughLoadingScreen(SceneSwitch::MainScene); }});
 }
 
 void PlatformBase::OnSave(bool success) {

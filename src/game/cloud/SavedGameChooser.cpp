@@ -2,6 +2,7 @@
 
 #include "game/text/Locale.h"
 #include "game/ui/DialogFrame.h"
+#include "game/ui/LoadingSpinner.h"
 #include "game/ui/PopupManager.h"
 #include "game/ui/Widgets.h"
 #include "platform/gameservice/SavedGames.h"
@@ -31,7 +32,7 @@ void SavedGameChooser::Build(Node& node) {
   DialogFrame::AddTitle(card).SetText(Locale::Get("platform.chooser.title"));
   chooser.slotList = Widgets::AddColumn(card, "slotList", Place::Height(0).FitHeight());
   chooser.loadingSpinner = Widgets::AddArea(*chooser.slotList, "loadingSpinner", Place::Height(SlotHeight));
-  Widgets::AddSpinner(*chooser.loadingSpinner, "spinner", Place::At(Align::Center, Vec2(Theme::TouchTarget)));
+  LoadingSpinner::Build(*chooser.loadingSpinner, Theme::TouchTarget, Theme::Teal);
   chooser.closeButton = Widgets::AddButton(DialogFrame::AddButtonRow(card), "closeButton", Place::Flexible(),
                                            "ui.btn.cancel", ButtonKind::Secondary);
 }
@@ -51,8 +52,10 @@ void SavedGameChooser::AddSlot(const platform::SavedGameSlot& slot) {
   Widgets::MakeRow(card, Insets::Sides(Theme::Margin, Theme::Gap));
   Widgets::AddIcon(card, "icon", Place::Sized(IconSize, IconSize), "cloud_download", Theme::Teal);
   Node& texts = Widgets::AddColumn(card, "texts", Place::Flexible(), 0, Align::Center);
-  Widgets::AddLabel(texts, "descriptionText", Place::Flexible(2), slot.description, Theme::Small.Aligned(Align::Left));
-  Widgets::AddLabel(texts, "playedText", Place::Flexible(), PlayedTimeText(slot.playedTime), Theme::Caption.Aligned(Align::Left));
+  Widgets::AddLabel(texts, "descriptionText", Place::Flexible(2), slot.description,
+                    Theme::Small.Aligned(Align::Left));
+  Widgets::AddLabel(texts, "playedText", Place::Flexible(), PlayedTimeText(slot.playedTime),
+                    Theme::Caption.Aligned(Align::Left));
   Widgets::MakeButton(card).onClick.Connect(this, [this, name = slot.name] { CloseWith(name); });
 }
 

@@ -5,11 +5,13 @@
 namespace kestrapine {
 
 void ContestEntryData::Load(const platform::Snapshot& snapshot) {
-  for (const platform::Snapshot& comment : snapshot["c"].Children()) comments.push_back(CommentData::Create(comment));
+  for (const platform::Snapshot& comment : snapshot["c"].Children())
+    comments.push_back(CommentData::Create(comment));
   dioramaData.Load(snapshot.Value());
 }
 
-void ContestEntryData::UpdateNameAndIcon(const std::string& userID, const std::string& userName, int userIcon) {
+void ContestEntryData::UpdateNameAndIcon(const std::string& userID, const std::string& userName,
+                                         int userIcon) {
   entryInfo.userName = userName;
   entryInfo.userIcon = userIcon;
   for (CommentData& comment : comments) {

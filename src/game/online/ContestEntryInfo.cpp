@@ -22,7 +22,8 @@ void ContestEntryInfo::Load(const platform::Snapshot& snapshot) {
 }
 
 nlohmann::ordered_json ContestEntryInfo::ToDictionary() const {
-  return {{"u", userID}, {"n", userName}, {"ui", userIcon}, {"lv", userLevel}, {"t", title}, {"l", likes}, {"c", comments}};
+  return {{"u", userID}, {"n", userName}, {"ui", userIcon}, {"lv", userLevel},
+          {"t", title},  {"l", likes},    {"c", comments}};
 }
 
 }  // namespace kestrapine

@@ -91,7 +91,8 @@ Routine DBManager::SignInWithCredentialAsync(Credential credential, OnSignIn onC
   onComplete(true, "");
 }
 
-void DBManager::SignInWithEmailAndPassword(const std::string& email, const std::string& password, OnSignIn onComplete) {
+void DBManager::SignInWithEmailAndPassword(const std::string& email, const std::string& password,
+                                           OnSignIn onComplete) {
   Start(SignInWithCredentialAsync(Credential::FromEmail(email, password), onComplete));
 }
 
@@ -108,7 +109,8 @@ void DBManager::CreateUserWithEmailAndPassword(const std::string& email, const s
 }
 
 void DBManager::UpdateUserName(const std::string& userName) {
-  const Database::Changes changes = {{{"users", UserID(), "n"}, userName}, {{"users", UserID(), "uid"}, PlayData::UID()}};
+  const Database::Changes changes = {{{"users", UserID(), "n"}, userName},
+                                     {{"users", UserID(), "uid"}, PlayData::UID()}};
   Run("UpdateUserName", AwaitWrite(Database::Update(changes), {}), {});
 }
 

@@ -58,7 +58,8 @@ class DBManager : public PersistentSingleton<DBManager> {
   /// Answers at once when the player is signed in already.
   void SignIn(OnSignIn onResult);
   void SignInWithEmailAndPassword(const std::string& email, const std::string& password, OnSignIn onComplete);
-  void CreateUserWithEmailAndPassword(const std::string& email, const std::string& password, OnSignIn onComplete);
+  void CreateUserWithEmailAndPassword(const std::string& email, const std::string& password,
+                                      OnSignIn onComplete);
 
   /// These two, like all that take no callback, only log a failure.
   void UpdateUserName(const std::string& userName);
@@ -70,7 +71,8 @@ class DBManager : public PersistentSingleton<DBManager> {
   /// For a signed-in player it also brings the contest statistics in the save up to date.
   void GetContestInfo(Callback<const ContestInfoData&> onResult, OnFailure onFailure);
   /// Up to `count` entries from that key on, in key order, numbered from 0.
-  void GetEntries(int contestNo, int startIndex, int count, Callback<const Rows&> onResult, OnFailure onFailure);
+  void GetEntries(int contestNo, int startIndex, int count, Callback<const Rows&> onResult,
+                  OnFailure onFailure);
   /// The largest key plus one; withdrawn entries leave gaps below it.
   void GetEntryCount(int contestNo, Callback<int> onResult, OnFailure onFailure);
   /// The awarded among the best `count`, best first. Answers at once from `awardEntries` when they are this
@@ -84,8 +86,8 @@ class DBManager : public PersistentSingleton<DBManager> {
   /// Gives the comment its key at once.
   void AddComment(int contestNo, const std::string& entryKey, CommentData& commentData, Callback<> onResult,
                   OnFailure onFailure);
-  void RemoveComment(int contestNo, const std::string& entryKey, const std::string& commentKey, Callback<> onResult,
-                     OnFailure onFailure);
+  void RemoveComment(int contestNo, const std::string& entryKey, const std::string& commentKey,
+                     Callback<> onResult, OnFailure onFailure);
 
   /// Answers with true and the entry's key once all of it is stored, or with false.
   void SubmitMyDiorama(const ContestEntryData& entryData, Callback<bool, const std::string&> onComplete);
@@ -149,7 +151,8 @@ class DBManager : public PersistentSingleton<DBManager> {
   Routine ReadAwardRanks(Contest contest, int count, Callback<const Rows&> onResult);
   static Routine ReadEntry(Contest contest, std::string entryKey,
                            Callback<const std::optional<ContestEntryData>&> onResult);
-  static Routine Submit(Contest contest, ContestEntryData entry, Callback<bool, const std::string&> onComplete);
+  static Routine Submit(Contest contest, ContestEntryData entry,
+                        Callback<bool, const std::string&> onComplete);
 
   static Routine Export(std::string code, Callback<bool, const std::string&> onResult);
   static Routine Import(std::string code, Callback<const std::optional<std::string>&> onResult);

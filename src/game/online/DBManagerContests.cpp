@@ -62,7 +62,8 @@ void DBManager::TakeStatistics(const Snapshot& stats) {
   if (!stats.Exists()) return;
   userInfo.Load(stats);
   const bool likesChanged = PlayData::SetStats(Statistics::ContestReceivedLikes, userInfo.likes);
-  const bool winsChanged = PlayData::SetStats(Statistics::ContestWin, userInfo.rank1 + userInfo.rank2 + userInfo.rank3);
+  const bool winsChanged =
+      PlayData::SetStats(Statistics::ContestWin, userInfo.rank1 + userInfo.rank2 + userInfo.rank3);
   if (likesChanged || winsChanged) PlayData::SaveData();
 }
 
@@ -96,7 +97,8 @@ DBManager::Rows DBManager::GetAwardList(const Snapshot& snapshot, const Contest&
   return rows;
 }
 
-void DBManager::GetEntries(int contestNo, int startIndex, int count, Callback<const Rows&> onResult, OnFailure onFailure) {
+void DBManager::GetEntries(int contestNo, int startIndex, int count, Callback<const Rows&> onResult,
+                           OnFailure onFailure) {
   Run("GetEntries", ReadEntries({Lang(), contestNo}, startIndex, count, onResult), onFailure);
 }
 
@@ -124,7 +126,8 @@ Routine DBManager::ReadEntryCount(Contest contest, Callback<int> onResult) {
     co_return onResult(0);
   }
   const std::optional<std::int64_t> index = server::AsIndex(last[0].Key());
-  if (!index || *index >= std::numeric_limits<int>::max()) throw Failed{{"the last entry's key is not an index"}};
+  if (!index || *index >= std::numeric_limits<int>::max())
+    throw Failed{{"the last entry's key is not an index"}};
   onResult(*index + 1);
 }
 
@@ -144,7 +147,8 @@ Routine DBManager::ReadAwardRanks(Contest contest, int count, Callback<const Row
 }
 
 void DBManager::GetContestEntry(int contestNo, const std::string& entryKey,
-                                Callback<const std::optional<ContestEntryData>&> onResult, OnFailure onFailure) {
+                                Callback<const std::optional<ContestEntryData>&> onResult,
+                                OnFailure onFailure) {
   Log::Info("DB.GetContestEntry() /entries/{}/{}/{}", Lang(), contestNo, entryKey);
   Run("GetContestEntry", ReadEntry({Lang(), contestNo}, entryKey, onResult), onFailure);
 }
@@ -189,8 +193,8 @@ void DBManager::Like(int contestNo, const std::string& entryKey, Callback<> onRe
   Run("Like", AwaitWrite(Database::Set(like, true), onResult), onFailure);
 }
 
-void DBManager::AddComment(int contestNo, const std::string& entryKey, CommentData& commentData, Callback<> onResult,
-                           OnFailure onFailure) {
+void DBManager::AddComment(int contestNo, const std::string& entryKey, CommentData& commentData,
+                           Callback<> onResult, OnFailure onFailure) {
   commentData.key = Database::NewPushKey();
   const DatabasePath comment = Contest{Lang(), contestNo}.Node("entries", {entryKey, "c", commentData.key});
   Run("AddComment", AwaitWrite(Database::Set(comment, commentData.ToDictionary()), onResult), onFailure);
@@ -202,13 +206,15 @@ void DBManager::RemoveComment(int contestNo, const std::string& entryKey, const 
   Run("RemoveComment", AwaitWrite(Database::Remove(comment), onResult), onFailure);
 }
 
-void DBManager::SubmitMyDiorama(const ContestEntryData& entryData, Callback<bool, const std::string&> onComplete) {
+void DBManager::SubmitMyDiorama(const ContestEntryData& entryData,
+                                Callback<bool, const std::string&> onComplete) {
   Log::Info("DB.SubmitMyDiorama(): {}", entryData.entryInfo.title);
   Run("SubmitMyDiorama", Submit({Lang(), entryData.contestNo}, entryData, onComplete),
       {this, [onComplete](const Failure&) { onComplete(false, ""); }});
 }
 
-Routine DBManager::Submit(Contest contest, ContestEntryData entry, Callback<bool, const std::string&> onComplete) {
+Routine DBManager::Submit(Contest contest, ContestEntryData entry,
+                          Callback<bool, const std::string&> onComplete) {
   const std::string key = Checked(co_await Database::ReserveEntryKey(contest.lang, contest.number));
   Log::Warning("new entryIndex: {}", key);
   Database::Changes changes;
@@ -219,12 +225,14 @@ Routine DBManager::Submit(Contest contest, ContestEntryData entry, Callback<bool
   onComplete(true, key);
 }
 
-void DBManager::CancelSubmit(int contestNo, const std::string& entryKey, Callback<> onComplete, OnFailure onFailure) {
+void DBManager::CancelSubmit(int contestNo, const std::string& entryKey, Callback<> onComplete,
+                             OnFailure onFailure) {
   Log::Info("cancelSubmit: {}, {}, {}", UserID(), contestNo, entryKey);
   const Contest contest{Lang(), contestNo};
   Database::Changes removals;
   removals.emplace_back(contest.SubmitOf(UserID()), nullptr);
-  for (const char* root : {"meta", "entries", "likes"}) removals.emplace_back(contest.Node(root, {entryKey}), nullptr);
+  for (const char* root : {"meta", "entries", "likes"})
+    removals.emplace_back(contest.Node(root, {entryKey}), nullptr);
   Run("CancelSubmit", AwaitWrite(Database::Update(removals), onComplete), onFailure);
 }
 

@@ -80,7 +80,8 @@ void DBManager::GetGifts(Callback<const std::vector<GiftBoxData>&> onResult, OnF
 }
 
 Routine DBManager::ReadGifts(Callback<const std::vector<GiftBoxData>&> onResult) {
-  const Task<Snapshot> read = Database::Query({"gifts", UserID()}, {.order = "received_at", .equal = R"("")"});
+  const Task<Snapshot> read =
+      Database::Query({"gifts", UserID()}, {.order = "received_at", .equal = R"("")"});
   const Snapshot unreceived = Checked(co_await read);
   std::vector<GiftBoxData> gifts;
   for (const Snapshot& gift : unreceived.Children()) {
@@ -90,7 +91,8 @@ Routine DBManager::ReadGifts(Callback<const std::vector<GiftBoxData>&> onResult)
 }
 
 void DBManager::ReceiveGift(const std::string& giftID) {
-  Run("ReceiveGift", AwaitWrite(Database::Set({"gifts", UserID(), giftID, "received_at"}, UtcStamp()), {}), {});
+  Run("ReceiveGift", AwaitWrite(Database::Set({"gifts", UserID(), giftID, "received_at"}, UtcStamp()), {}),
+      {});
 }
 
 void DBManager::LogEvent(kestrapine::LogEvent event, const std::vector<std::string>& parameters) {

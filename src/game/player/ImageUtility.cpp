@@ -6,6 +6,7 @@
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/render/Texture.h"
+#include "platform/backend/FileStore.h"
 
 namespace kestrapine {
 
@@ -13,6 +14,7 @@ namespace {
 
 /// Different names stay different, so no picture can take another's place.
 std::string FileNameOf(std::string_view imageName) {
+  if (platform::FileStore::IsPlainLocation(imageName)) return std::string(imageName);
   if (imageName.empty()) return "%";
   std::string name;
   for (const unsigned char letter : imageName) {

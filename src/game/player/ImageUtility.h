@@ -14,8 +14,8 @@ class Texture;
 struct ImageUtility {
   static constexpr const char* IMAGE_DIRECTORY = "images";
 
-  /// Always a file directly in the images folder: the name may come from another player, so whatever in it
-  /// could lead elsewhere is escaped.
+  /// Always inside the images folder. A plain name such as "contest/en/1/0.png" keeps its subfolders; in any
+  /// other, which may come from another player, whatever could lead elsewhere is escaped.
   static std::filesystem::path GetPath(std::string_view imageName);
 
   static void SaveImage(std::string_view bytes, const std::filesystem::path& path);

@@ -3,9 +3,9 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
-#include "platform/network/Network.h"
 #include "platform/backend/PrivateFile.h"
 #include "platform/backend/Snapshot.h"
+#include "platform/network/Network.h"
 #include "server/Path.h"
 
 namespace kestrapine::platform {
@@ -62,7 +62,8 @@ Session& TheSession() {
 User User::Parse(std::string_view json) {
   const Snapshot answer = Snapshot::Parse(json);
   User user{answer["uid"].Text(), answer["name"].Text(), answer["token"].Text()};
-  if (!server::IsPlainKey(user.id) || !server::IsPlainKey(user.token)) throw std::runtime_error("not a session");
+  if (!server::IsPlainKey(user.id) || !server::IsPlainKey(user.token))
+    throw std::runtime_error("not a session");
   return user;
 }
 

@@ -80,8 +80,9 @@ Task<> Database::Update(const Changes& changes) {
 
 Task<std::string> Database::ReserveEntryKey(const std::string& lang, int contestNo) {
   if (!server::IsPlainKey(lang)) return FailedTask<std::string>(NotPlain);
-  return Network::Send<std::string>({Method::Post, fmt::format("/entry-keys/{}/{}", lang, contestNo), "", Auth::Token()},
-                                    [](const Reply& reply) { return Snapshot::Parse(reply.body)["key"].Text(); });
+  return Network::Send<std::string>(
+      {Method::Post, fmt::format("/entry-keys/{}/{}", lang, contestNo), "", Auth::Token()},
+      [](const Reply& reply) { return Snapshot::Parse(reply.body)["key"].Text(); });
 }
 
 std::string Database::NewPushKey() {

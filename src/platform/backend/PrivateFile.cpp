@@ -21,7 +21,8 @@ void PrivateFile::Write(std::string_view bytes) const {
   // mkstemp makes the file private from its first moment.
   std::string draft = path.string() + ".XXXXXX";
   const int file = mkstemp(draft.data());
-  const bool isWritten = file >= 0 && write(file, bytes.data(), bytes.size()) == std::ssize(bytes) && fsync(file) == 0;
+  const bool isWritten =
+      file >= 0 && write(file, bytes.data(), bytes.size()) == std::ssize(bytes) && fsync(file) == 0;
   const int cause = errno;
   if (file >= 0) close(file);
   if (!isWritten) {

@@ -36,7 +36,8 @@ Snapshot Snapshot::Parse(std::string_view json) {
 Snapshot Snapshot::ParsePairs(std::string_view json) {
   const auto children = std::make_shared<Json>();
   Json pairs = ParseShallow(json);
-  for (Json& pair : pairs.get_ref<Json::array_t&>()) (*children)[pair.at(0).get<std::string>()] = std::move(pair.at(1));
+  for (Json& pair : pairs.get_ref<Json::array_t&>())
+    (*children)[pair.at(0).get<std::string>()] = std::move(pair.at(1));
   return {"", children};
 }
 

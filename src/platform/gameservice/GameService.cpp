@@ -2,9 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/network/Network.h"
 #include "platform/backend/PrivateFile.h"
 #include "platform/backend/Snapshot.h"
+#include "platform/network/Network.h"
 #include "server/Secrets.h"
 
 namespace kestrapine::platform {
@@ -71,8 +71,9 @@ std::string GameService::Token() {
 }
 
 Task<std::string> GameService::RequestServerAuthCode() {
-  return Network::Send<std::string>({Method::Post, "/game-service/auth-code", "", Token()},
-                                    [](const Reply& reply) { return Snapshot::Parse(reply.body)["code"].Text(); });
+  return Network::Send<std::string>(
+      {Method::Post, "/game-service/auth-code", "", Token()},
+      [](const Reply& reply) { return Snapshot::Parse(reply.body)["code"].Text(); });
 }
 
 }  // namespace kestrapine::platform

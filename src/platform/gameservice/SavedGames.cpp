@@ -4,9 +4,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/network/Network.h"
 #include "platform/backend/Snapshot.h"
 #include "platform/gameservice/GameService.h"
+#include "platform/network/Network.h"
 #include "server/Path.h"
 #include "server/Secrets.h"
 
@@ -36,7 +36,8 @@ Task<std::vector<SavedGameSlot>> SavedGames::List() {
   return Network::Send<std::vector<SavedGameSlot>>(RequestFor(Method::Get, ""), [](const Reply& reply) {
     std::vector<SavedGameSlot> slots;
     for (const Snapshot& slot : Snapshot::Parse(reply.body).Children()) {
-      slots.push_back({slot["name"].Text(), slot["description"].Text(), std::chrono::seconds(slot["playedSeconds"].Int())});
+      slots.push_back({slot["name"].Text(), slot["description"].Text(),
+                       std::chrono::seconds(slot["playedSeconds"].Int())});
     }
     return slots;
   });
@@ -55,10 +56,11 @@ Task<> SavedGames::Commit(const SavedGameSlot& slot, std::string_view bytes) {
                                        {"description", slot.description},
                                        {"playedSeconds", slot.playedTime.count()},
                                        {"revision", seenRevisions[slot.name]}});
-  return Network::Send<Done>(RequestFor(Method::Put, slot.name, body), [name = slot.name](const Reply& reply) {
-    NoteRevision(name, reply);
-    return Done{};
-  });
+  return Network::Send<Done>(RequestFor(Method::Put, slot.name, body),
+                             [name = slot.name](const Reply& reply) {
+                               NoteRevision(name, reply);
+                               return Done{};
+                             });
 }
 
 }  // namespace kestrapine::platform

@@ -6,7 +6,8 @@ void Delivery::Finish(const Result<Reply>& outcome) {
   if (!isOver.exchange(true)) onOutcome(outcome);
 }
 
-Courier::Courier(std::unique_ptr<Transport> transport) : transport(std::move(transport)), thread(&Courier::Work, this) {}
+Courier::Courier(std::unique_ptr<Transport> transport)
+    : transport(std::move(transport)), thread(&Courier::Work, this) {}
 
 Courier::~Courier() {
   {

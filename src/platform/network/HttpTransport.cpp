@@ -39,8 +39,10 @@ bool HasCredentials(const server::Request& request) {
 
 HeaderList HeadersOf(const server::Request& request) {
   const bool isFile = request.target.starts_with("/files/");
-  curl_slist* list = curl_slist_append(nullptr, isFile ? "Content-Type: image/png" : "Content-Type: application/json");
-  if (!request.token.empty()) list = curl_slist_append(list, ("Authorization: Bearer " + request.token).c_str());
+  curl_slist* list =
+      curl_slist_append(nullptr, isFile ? "Content-Type: image/png" : "Content-Type: application/json");
+  if (!request.token.empty())
+    list = curl_slist_append(list, ("Authorization: Bearer " + request.token).c_str());
   return {list, curl_slist_free_all};
 }
 
@@ -68,7 +70,8 @@ HttpTransport::HttpTransport(std::string serverUrl) : baseUrl(std::move(serverUr
   while (baseUrl.ends_with('/')) baseUrl.pop_back();
   const std::string scheme = PartOf(baseUrl, CURLUPART_SCHEME);
   isEncrypted = scheme == "https";
-  if (!isEncrypted && scheme != "http") throw std::invalid_argument("--server takes an http:// or https:// address");
+  if (!isEncrypted && scheme != "http")
+    throw std::invalid_argument("--server takes an http:// or https:// address");
   isLoopback = IsLoopbackHost(PartOf(baseUrl, CURLUPART_HOST));
 }
 
@@ -103,7 +106,8 @@ Result<Reply> HttpTransport::Deliver(const Parcel& parcel) {
   curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
   curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, AbortIfAbandoned);
   curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &parcel);
-  if (const CURLcode code = curl_easy_perform(curl); code != CURLE_OK) return Failure{curl_easy_strerror(code)};
+  if (const CURLcode code = curl_easy_perform(curl); code != CURLE_OK)
+    return Failure{curl_easy_strerror(code)};
 
   long status = 0;
   curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);

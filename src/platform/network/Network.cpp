@@ -91,7 +91,8 @@ void Network::Dispatch(server::Request request, std::function<void(const Result<
   if (!instance) return onOutcome(Failure{"there is no back end"});
 
   const auto delivery = std::make_shared<Delivery>();
-  delivery->onOutcome = [token = request.token, onOutcome = std::move(onOutcome)](const Result<Reply>& reply) {
+  delivery->onOutcome = [token = request.token,
+                         onOutcome = std::move(onOutcome)](const Result<Reply>& reply) {
     if (!reply || reply->status == static_cast<int>(server::Status::Ok)) return onOutcome(reply);
     if (reply->status == static_cast<int>(server::Status::SignedOut) && !token.empty()) {
       MainThread::Post([token] { tokenRefused.Emit(token); });

@@ -13,7 +13,8 @@ constexpr std::size_t ContestDepth = 3;
 
 void CheckPage(const std::optional<Query>& query, std::size_t maxSize) {
   Require(query && query->limit, Status::Forbidden, "a contest is read in pages: give 'first' or 'last'");
-  if (query->limit > maxSize) throw Refusal(Status::Malformed, fmt::format("a page holds at most {}", maxSize));
+  if (query->limit > maxSize)
+    throw Refusal(Status::Malformed, fmt::format("a page holds at most {}", maxSize));
 }
 
 }  // namespace

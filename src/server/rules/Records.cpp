@@ -21,7 +21,8 @@ void CheckVectors(const Json& record, std::initializer_list<std::string_view> na
   for (std::string_view name : names) {
     const Json& vector = ChildOf(record, name);
     if (vector.is_null()) continue;
-    CheckRecord(vector, {{"x", Field::Number}, {"y", Field::Number}, {"z", Field::Number}, {"w", Field::Number}});
+    CheckRecord(vector,
+                {{"x", Field::Number}, {"y", Field::Number}, {"z", Field::Number}, {"w", Field::Number}});
   }
 }
 
@@ -61,8 +62,8 @@ void CheckSummary(const Json& summary) {
 void CheckLayout(const Json& layout) {
   Require(!layout.contains("c"), Status::Forbidden, "an entry starts without comments");
   const Json& items = ChildOf(layout, "i");
-  Require(items.size() <= limits::LayoutItems && layout.dump().size() <= limits::LayoutBytes, Status::TooLarge,
-          "the layout is too large");
+  Require(items.size() <= limits::LayoutItems && layout.dump().size() <= limits::LayoutBytes,
+          Status::TooLarge, "the layout is too large");
   CheckRecord(layout, {{"lt", Field::Text, AssetNameLength},
                        {"bg", Field::Text, AssetNameLength},
                        {"i", Field::Nested},
@@ -75,7 +76,8 @@ void CheckLayout(const Json& layout) {
 }
 
 void CheckComment(const Json& comment) {
-  CheckRecord(comment, {Author, Name, Icon, Level, {"m", Field::Text, limits::CommentLength, Field::Required}});
+  CheckRecord(comment,
+              {Author, Name, Icon, Level, {"m", Field::Text, limits::CommentLength, Field::Required}});
 }
 
 void CheckReceiptTime(const Json& time) {
@@ -84,8 +86,9 @@ void CheckReceiptTime(const Json& time) {
 }
 
 void CheckExport(const Json& record) {
-  CheckRecord(record,
-              {SaveUid, {"data", Field::Text, limits::BodyBytes, Field::Required}, {"date", Field::Text, DateLength}});
+  CheckRecord(record, {SaveUid,
+                       {"data", Field::Text, limits::BodyBytes, Field::Required},
+                       {"date", Field::Text, DateLength}});
 }
 
 void CheckLogRecord(const Json& record) {

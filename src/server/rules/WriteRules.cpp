@@ -21,7 +21,8 @@ bool IsEntryNode(const Path& path) {
 /// Whether a change can only be part of a submission or a withdrawal.
 bool ChangesWholeEntry(const Change& change) {
   const Path& path = change.path;
-  return path.Matches({"submits", "*", "*", "*"}) || (IsEntryNode(path) && path.Depth() == EntryKeyPosition + 1);
+  return path.Matches({"submits", "*", "*", "*"}) ||
+         (IsEntryNode(path) && path.Depth() == EntryKeyPosition + 1);
 }
 
 /// The changes of a submission or a withdrawal.
@@ -33,7 +34,8 @@ struct EntryPatch {
 };
 
 EntryPatch SortEntryPatch(const std::vector<Change>& changes) {
-  constexpr std::string_view Expected = "'submits', 'meta' and 'entries' of one entry change together, and alone";
+  constexpr std::string_view Expected =
+      "'submits', 'meta' and 'entries' of one entry change together, and alone";
   EntryPatch patch;
   for (const Change& change : changes) {
     Require(ChangesWholeEntry(change), Status::Forbidden, Expected);
@@ -50,7 +52,8 @@ EntryPatch SortEntryPatch(const std::vector<Change>& changes) {
   const Path& summary = patch.summary->path;
   Require(patch.submit->path.Matches({"submits", "*", summary[1], summary[2]}), Status::Forbidden, Expected);
   for (const Change* change : {patch.layout, patch.likes}) {
-    Require(!change || change->path.Matches({"*", summary[1], summary[2], summary[3]}), Status::Forbidden, Expected);
+    Require(!change || change->path.Matches({"*", summary[1], summary[2], summary[3]}), Status::Forbidden,
+            Expected);
   }
   Require(!patch.likes || patch.likes->value.is_null(), Status::Forbidden, "an entry starts without likes");
   return patch;
@@ -93,13 +96,15 @@ class Writer {
     Require(patch.submit->value == key, Status::Malformed, "'submits' holds the entry's key as a text");
     contest.MustBeRunning(now);
     Require(!tree.Exists(patch.submit->path), Status::Conflict, "a player has one entry in a contest");
-    Require(contest.UseKey(caller.Uid(), key) && !contest.HasEntry(key), Status::Conflict, "the key has been used");
+    Require(contest.UseKey(caller.Uid(), key) && !contest.HasEntry(key), Status::Conflict,
+            "the key has been used");
     tree.Write({*patch.submit, *patch.summary, *patch.layout});
   }
 
   void Withdraw(Contest& contest, const std::string& key, const std::string& uid) {
     Require(contest.HasEntry(key), Status::NotFound, "no such entry");
-    Require(tree.Read(contest.Under("meta") / key / "u") == uid, Status::Forbidden, "only its author withdraws an entry");
+    Require(tree.Read(contest.Under("meta") / key / "u") == uid, Status::Forbidden,
+            "only its author withdraws an entry");
     contest.MustBeRunning(now);
     tree.Write({{contest.SubmitOf(uid)},
                 {contest.Under("meta") / key},
@@ -189,7 +194,8 @@ std::string LockNameOf(const Path& path) {
   return (IsEntryNode(path) ? Path{"meta", path[1], path[2], path[3]} : path.First(2)).ToString();
 }
 
-void ApplyPlayerChanges(Transaction& transaction, Caller& caller, const std::vector<Change>& changes, Time now) {
+void ApplyPlayerChanges(Transaction& transaction, Caller& caller, const std::vector<Change>& changes,
+                        Time now) {
   std::set<std::string> locks;
   for (const Change& change : changes) locks.insert(LockNameOf(change.path));
   transaction.Lock(locks);

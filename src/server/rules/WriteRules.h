@@ -13,6 +13,7 @@ std::string LockNameOf(const Path& path);
 
 /// Applies a player's changes and what follows from them, such as an entry's counts. Throws a `Refusal`
 /// at the first one that is not allowed, and the transaction must then not be committed.
-void ApplyPlayerChanges(Transaction& transaction, Caller& caller, const std::vector<Change>& changes, Time now);
+void ApplyPlayerChanges(Transaction& transaction, Caller& caller, const std::vector<Change>& changes,
+                        Time now);
 
 }  // namespace kestrapine::server

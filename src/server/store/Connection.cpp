@@ -91,7 +91,8 @@ Connection::~Connection() = default;
 
 std::vector<Row> Connection::Run(Sql sql, Parameters parameters, std::size_t columns) {
   try {
-    const auto slot = session->statements.try_emplace(sql.text, session->link, sql, parameters.size(), columns);
+    const auto slot =
+        session->statements.try_emplace(sql.text, session->link, sql, parameters.size(), columns);
     return slot.first->second.Run(parameters);
   } catch (const soci::soci_error& error) {
     failed = true;

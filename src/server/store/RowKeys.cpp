@@ -48,7 +48,8 @@ std::string After(std::string_view prefix) {
 }
 
 bool IsOrderable(const Path& path) {
-  return path.Matches({"meta", "*", "*"}) || path.Matches({"likes", "*", "*"}) || path.Matches({"gifts", "*"});
+  return path.Matches({"meta", "*", "*"}) || path.Matches({"likes", "*", "*"}) ||
+         path.Matches({"gifts", "*"});
 }
 
 std::string OrderingPrefix(const Path& parent, std::string_view field) {

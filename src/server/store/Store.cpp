@@ -27,7 +27,8 @@ constexpr Sql Schema[] = {
     "CREATE TABLE unused_entry_keys (contest TEXT NOT NULL, uid TEXT NOT NULL, number BIGINT NOT NULL,"
     " PRIMARY KEY (contest, uid))",
     "CREATE TABLE saved_games (uid TEXT NOT NULL, slot TEXT NOT NULL, revision BIGINT NOT NULL,"
-    " played_seconds BIGINT NOT NULL, description TEXT NOT NULL, base64 TEXT NOT NULL, PRIMARY KEY (uid, slot))",
+    " played_seconds BIGINT NOT NULL, description TEXT NOT NULL, base64 TEXT NOT NULL, PRIMARY KEY (uid, "
+    "slot))",
     "INSERT INTO schema_version VALUES (1)",
 };
 

@@ -43,7 +43,8 @@ void Transaction::Begin(Sql begin) {
 
 void Transaction::Lock(const std::set<std::string>& names) {
   if (store.dialect == Dialect::Sqlite) return;
-  for (const std::string& name : names) Value("SELECT pg_advisory_xact_lock(hashtextextended(:1, 0))", {name});
+  for (const std::string& name : names)
+    Value("SELECT pg_advisory_xact_lock(hashtextextended(:1, 0))", {name});
 }
 
 void Transaction::Commit() {

@@ -53,8 +53,9 @@ std::vector<Subtree> ChildrenOf(const Subtree& node) {
   if (node.IsLeaf()) return children;
   for (auto first = node.leaves.begin(); first != node.leaves.end();) {
     const std::string_view key = ChildKeyOf(*first, node.prefixLength);
-    const auto last = std::find_if(first, node.leaves.end(),
-                                   [&](const Row& leaf) { return ChildKeyOf(leaf, node.prefixLength) != key; });
+    const auto last = std::find_if(first, node.leaves.end(), [&](const Row& leaf) {
+      return ChildKeyOf(leaf, node.prefixLength) != key;
+    });
     children.push_back({{first, last}, node.prefixLength + key.size(), Decode(key)});
     first = last;
   }
@@ -120,7 +121,8 @@ void Flatten(const Path& path, const Json& value, Json& rows) {
 
 }  // namespace
 
-Tree::Tree(Transaction& transaction, std::size_t maxLeaves) : transaction(transaction), leavesLeft(maxLeaves) {}
+Tree::Tree(Transaction& transaction, std::size_t maxLeaves)
+    : transaction(transaction), leavesLeft(maxLeaves) {}
 
 std::string Tree::ReadText(const Path& path) {
   const std::string prefix = Encode(path);
@@ -187,8 +189,9 @@ std::string Tree::SelectByChild(const Path& path, const Query& query) {
   const std::string field = OrderingPrefix(path, query.orderChild);
   const std::string from = query.start ? field + EncodeValue(*query.start) : field;
   const std::size_t wanted = std::min(query.limit.value_or(NoLimit), leavesLeft + 1);
-  std::vector<Row> found = transaction.Rows(ColumnCount, query.fromEnd ? OrderingDescending : OrderingAscending,
-                                            {from, After(query.exact ? from : field), std::to_string(wanted)});
+  std::vector<Row> found =
+      transaction.Rows(ColumnCount, query.fromEnd ? OrderingDescending : OrderingAscending,
+                       {from, After(query.exact ? from : field), std::to_string(wanted)});
   Spend(found.size());
   if (query.fromEnd) std::ranges::reverse(found);
 
@@ -196,7 +199,8 @@ std::string Tree::SelectByChild(const Path& path, const Query& query) {
   std::string text = "[";
   for (const Row& row : found) {
     const std::string_view key = ChildKeyOf(row, prefix.size());
-    const std::vector<Row> leaves = query.keysOnly ? std::vector<Row>() : ReadLeaves(prefix + std::string(key));
+    const std::vector<Row> leaves =
+        query.keysOnly ? std::vector<Row>() : ReadLeaves(prefix + std::string(key));
     AppendPair(text, {leaves, prefix.size() + key.size(), Decode(key)});
   }
   Close(text, ']');
@@ -207,8 +211,8 @@ std::vector<std::pair<std::string, Json>> Tree::ReadField(const Path& parent, st
   const std::string ordering = OrderingPrefix(parent, field);
   const std::size_t prefixLength = Encode(parent).size();
   std::vector<std::pair<std::string, Json>> values;
-  for (const Row& row :
-       transaction.Rows(ColumnCount, OrderingAscending, {ordering, After(ordering), std::to_string(NoLimit)})) {
+  for (const Row& row : transaction.Rows(ColumnCount, OrderingAscending,
+                                         {ordering, After(ordering), std::to_string(NoLimit)})) {
     values.emplace_back(Decode(ChildKeyOf(row, prefixLength)), Json::parse(row[ValueColumn]));
   }
   return values;
