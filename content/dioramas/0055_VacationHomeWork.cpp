@@ -143,8 +143,8 @@ Shape Satchel() {
 Shape HatAndNet() {
   const Shape hat = Lathe({{0.85f, 0}, {0.85f, 0.04f}, {0.47f, 0.13f}, {0.42f, 0.45f}, {0.25f, 0.56f}}, 0xF5D58A, 16).Mottled(0.03f) +
                     Taper(0.49f, 0.47f, 0.15f, Blue, 16).Up(0.12f);
-  const Shape net = Rod({0, 0.06f, 0}, {0, 0.06f, 2}, 0.05f, Leaf) +
-                    (Torus(0.42f, 0.045f, Gold) + Dome(0.41f, White).Scaled(1, 0.9f, 1).Gored(0xDDEAF0, 12)).At(0, 0.045f, 2.4f);
+  const Shape net = Rod({0, 0.04f, 0}, {0, -0.01f, 2}, 0.05f, Leaf) +
+                    (Torus(0.42f, 0.045f, Gold) + Dome(0.41f, White).Scaled(1, 0.9f, 1).Gored(0xDDEAF0, 12)).At(0, -0.015f, 2.4f);
   return hat + net.At(0.95f, 0, -0.9f);
 }
 
@@ -165,8 +165,8 @@ void Describe(Diorama& diorama) {
   diorama.Piece("Watermelon", Food, Watermelon(), {{1.7, DeskTop, -0.55}});
   diorama.Piece("Lemonade", Food, Lemonade(), {{-1.3, DeskTop, -0.8}});
   diorama.Piece("Globe", InteriorDeco, Globe(), {{-3.4, 2.46, -0.6}});
-  diorama.Piece("HatAndNet", Toy, HatAndNet(), {{2.5, RugTop, 2.1}});
-  diorama.Piece("Satchel", Etc, Satchel().Scaled(0.9f), {{3.2, RugTop, -0.3, 80}});
+  diorama.Piece("HatAndNet", Toy, HatAndNet(), {{2.3, RugTop, 2}});
+  diorama.Piece("Satchel", Etc, Satchel().Scaled(0.9f), {{3, RugTop, -0.1, 80}});
 }
 
 const Exhibit exhibit("0055_VacationHomeWork", Describe);

@@ -31,10 +31,13 @@ Shape Clearing() {
     const Vec3 place = Around(1.2f + 3.4f * glm::sqrt(leaf / 70.0f), leaf * 137.5f);
     leaves += Patch(Star(0.13f, 0.07f), leaf % 3 == 0 ? Maple : Amber).Turned(leaf * 50).At(place).Up(0.025f);
   }
-  const Shape boulders = Strewn(Blob(0.22f, 0xB8A596, 1, 0.15f, 0), {Around(4.85f, 20), Around(4.85f, 65), Around(4.85f, 110), Around(4.8f, 200), Around(4.85f, 290), Around(4.8f, 340)});
+  Path buried;
+  const Path edge = Level(Inset(rim, 0.13f), 0);
+  for (std::size_t index = 0; index < edge.size(); index += 3) buried.push_back(edge[index] + AxisUp * 0.14f * Noise(edge[index]));
+  const Shape boulders = Strewn(Blob(0.2f, 0xB8A596, 1, 0.15f, 0), buried);
   return Plinth(rim, {{0.28f, Grass}, {0.5f, 0xA56B43}, {0.35f, 0x7B4E36}}) + boulders.Up(-0.62f) +
          Crag(ledge, LedgeTop, 0xB0A094, Grass.Shaded(0.95f)) + Slab(track, 0.015f, Earth) + leaves +
-         Strewn(Tuft(0.3f, 0x9BAA45), {{4.3, 0, 1.2}, {4.1, 0, 0.8}, {0.2, 0, 4.4}, {2.4, 0, 4}, {-1.2, 0, 0.3}, {-4.3, 0, 1.6}, {0.6, 0, -4.4}, {3.9, 0, -2.3}});
+         Strewn(Tuft(0.3f, 0x9BAA45), {{4.4, 0, -0.9}, {4.6, 0, -0.4}, {-1.4, 0, 4.3}, {2.4, 0, 4}, {-1.2, 0, 0.3}, {-4.3, 0, 1.6}, {0.6, 0, -4.4}, {3.9, 0, -2.3}});
 }
 
 /// Its nose points along +x.
@@ -103,19 +106,19 @@ void Describe(Diorama& diorama) {
   diorama.postProcess = {.saturation = 1.06f, .vignette = 0.12f};
 
   diorama.Piece("Clearing", Floor, Clearing());
-  diorama.Piece("Tent", House, Tent(), {{-2.5, 0, 2.3, 70}});
-  diorama.Set("Camper", Vehicle, Camper(), {{1.9, 0, -2.2}});
+  diorama.Piece("Tent", House, Tent(), {{-2.4, 0, 2.4, 70}});
+  diorama.Set("Camper", Vehicle, Camper(), {{1.9, 0, -1.9}});
   diorama.Piece("Maple", Tree, LeafyTree(4.3f, Maple, 1), {{-2.6, LedgeTop, -2.6}});
-  diorama.Piece("Birch", Tree, LeafyTree(3.2f, Amber, 4, Cream), {{0.9, 0, -4.1}, {-4.2, 0, 1.1}});
-  diorama.Piece("Pine", Tree, Pine(3, 0x3F8060), {{-3.7, LedgeTop, -0.9}, {-0.95, LedgeTop, -3.8}, {2.9, 0, -3.75}});
+  diorama.Piece("Birch", Tree, LeafyTree(3.2f, Amber, 4, Cream), {{0.8, 0, -4.1}, {-4.3, 0, 1.1}});
+  diorama.Piece("Pine", Tree, Pine(2.8f, 0x3F8060), {{-3.7, LedgeTop, -0.9}, {-0.95, LedgeTop, -3.8}, {2.7, 0, -3.65}});
   diorama.Piece("Campfire", LightObject, Campfire(), {{1.6, 0.015, 1.7}});
   diorama.Piece("Guitarist", Man, Guitarist(), {{0.2, 0.015, 1.2, 70}});
   diorama.Piece("Girl", Woman, MarshmallowGirl(), {{2.1, 0.015, 0.3, -15}});
-  diorama.Piece("Fox", Animal, Fox().Scaled(1.25f), {{0.9, 0, 3.8, 100}});
-  diorama.Piece("Picnic", Food, PicnicBox(), {{3.6, 0, 0}});
-  diorama.Piece("Bush", Plant, BerryBush(0.5f, 0x8FA844, Maple), {{-0.9, 0, 4.1}, {4.1, 0, -1.3}});
-  diorama.Piece("Toadstools", Plant, Mushroom(0.55f) + Mushroom(0.36f).At(0.3f, 0, 0.22f), {{3.6, 0, 2.6}, {-2.2, LedgeTop, -1.5}});
-  diorama.Piece("Firewood", ExteriorDeco, Log(0.14f, 0.8f).Row(3, {0, 0, 0.28f}) + Log(0.14f, 0.75f).Row(2, {0, 0, 0.28f}).Up(0.24f), {{-0.8, 0, -0.9, 30}});
+  diorama.Piece("Fox", Animal, Fox().Scaled(1.25f), {{1.1, 0, 3.8, 100}});
+  diorama.Piece("Picnic", Food, PicnicBox(), {{3.6, 0, 0.1}});
+  diorama.Piece("Bush", Plant, BerryBush(0.5f, 0x8FA844, Maple), {{-0.3, 0, 4.3}, {4.2, 0, 1.6}});
+  diorama.Piece("Toadstools", Plant, Mushroom(0.55f) + Mushroom(0.36f).At(0.3f, 0, 0.22f), {{3.1, 0, 3.2}, {-2.2, LedgeTop, -1.5}});
+  diorama.Piece("Firewood", ExteriorDeco, Log(0.14f, 0.8f).Row(3, {0, 0, 0.28f}) + Log(0.14f, 0.75f).Row(2, {0, 0, 0.28f}).Up(0.24f), {{-0.7, 0, -0.8, 70}});
 
   diorama.Effect("FallingLeaves",
                  {{.shape = ParticleShape::Petal, .colors = {Maple.color, Amber.color}, .rate = 6, .lifetime = 5, .area = {7, 1, 7},

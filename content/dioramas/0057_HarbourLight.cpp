@@ -30,17 +30,17 @@ Shape Cove() {
   const Outline shore = Rounded({{-5.3, 2.4}, {-3.6, 4.3}, {-1.2, 3.9}, {-0.7, 1.7}, {0.9, 0.5}, {3.3, 0.2}, {4.9, -1.6}, {3.9, -3.9}, {1.6, -5.3}, {-1.8, -5.4}, {-4.2, -3.6}, {-5.6, -0.6}});
   const Outline green = Rounded({{-5, 1.5}, {-2.6, 1.7}, {-1.6, -0.6}, {1, -1.2}, {3.7, -1.2}, {3.6, -3.5}, {1.2, -5}, {-2, -4.8}, {-4.7, -2}}, 1);
   const Outline head = Rounded({{-4.2, -0.9}, {-2.4, -0.6}, {-0.9, -1.9}, {-0.8, -3.9}, {-2.3, -4.5}, {-4.1, -2.8}}, 1);
-  const Shape shallows = Loft({Level(Inset(shore, -0.35f), SeaBed), Level(shore, -0.08f)}, Sand);
+  const Shape shallows = Loft({Level(Inset(shore, -0.2f), SeaBed), Level(shore, -0.08f)}, Sand);
   const Shape weed = Strewn(Tuft(0.42f, DarkLeaf), {{5.2, 0, 1.2}, {5.3, 0, 1.6}, {1.5, 0, 5.3}, {1.9, 0, 5.1}, {3.9, 0, 3.9}, {-1, 0, 5.4}});
   return Plinth(rim, {{0.25f, Sand}, {0.35f, 0xB98E63}}).Up(SeaBed) + shallows + weed.Up(SeaBed) +
          Slab(Inset(rim, 0.1f), -SeaBed, Water(0x1673C4)).FadedUp(0x2FC0E6).Up(SeaBed) +
          Slab(Inset(shore, -0.13f), 0.15f, White).Up(-0.085f) + Slab(shore, Beach + 0.08f, Sand, 0.07f).Up(-0.08f) +
          Crag(green, Green, Cliff, Turf, 1) + Crag(head, Head - Green, Cliff, Turf.Shaded(1.05f), 5).Up(Green) +
-         Stairs(4, {0.9f, (Green - Beach) / 4 + 0.005f, 0.22f}, Cream).At(0.5f, Beach, -0.3f) +
+         Stairs(4, {0.9f, (Green - Beach) / 4 + 0.005f, 0.22f}, Cream).At(0.5f, Beach, -0.1f) + Box({0.9f, Green - Beach + 0.015f, 0.3f}, Cream, 0.035f).At(0.5f, Beach, -1.1f) +
          Stairs(5, {0.7f, (Head - Green) / 5 + 0.004f, 0.2f}, Cream).Turned(90).At(0.1f, Green, -2.75f) +
          SteppingStones({{0.5, 0, -1.5}, {0.55, 0, -1.95}, {0.4, 0, -2.4}, {1.1, 0, -1.65}}, 0.17f, Cream).Up(Green) +
          Strewn(Tuft(0.26f), {{-4.4, 0, 0.9}, {-2.3, 0, 0.4}, {3.2, 0, -1.7}, {0.6, 0, -4.5}, {-0.8, 0, -1.2}}).Up(Green) +
-         Strewn(Slab(Star(0.17f, 0.07f), 0.04f, Coral), {{-1.6, 0, 3.5}, {3.9, 0, -0.5}}).Up(Beach);
+         Strewn(Slab(Star(0.17f, 0.07f), 0.04f, Coral), {{-4.5, 0, 2.5}, {3.8, 0, -0.55}}).Up(Beach);
 }
 
 std::vector<SubPiece> Lighthouse() {
@@ -129,6 +129,18 @@ Shape Whale() {
   return body + tail + spout.At(0, 0, 0.15f) + (Ball(0.075f, White, 6) + Ball(0.05f, Ink, 6).At(0.03f, 0, 0.03f)).At(0.38f, 0.3f, 0.45f).MirroredX();
 }
 
+Shape Sandcastle() {
+  constexpr Paint WetSand = 0xE5BC74;
+  const Shape turret = Taper(0.13f, 0.1f, 0.3f, WetSand, 7) + Cone(0.13f, 0.15f, WetSand, 7).Up(0.3f);
+  return Box({0.42f, 0.2f, 0.42f}, WetSand) + turret.At(0.21f, 0, 0.21f).Ring(4) + turret.Scaled(1.2f).Up(0.15f) +
+         Rod({0, 0.6f, 0}, {0, 0.9f, 0}, 0.012f, Ink, 4) + Panel({{0, 0.74}, {0.2, 0.82}, {0, 0.9}}, 0.02f, Red);
+}
+
+Shape Telescope() {
+  return Rod({0, 0, 0.25f}, {0, 0.65f, 0}, 0.025f, DarkWood, 4).Ring(3) +
+         (Taper(0.05f, 0.1f, 0.7f, Gold, 8) + Cylinder(0.115f, 0.1f, Navy, 8).Up(0.66f)).Up(-0.3f).Pitched(72).Up(0.7f);
+}
+
 Shape Rowboat() {
   return Hull(1.4f, Coral) + (Rod({-0.1f, 0.3f, 0.1f}, {-0.3f, 0.1f, 0.62f}, 0.022f, PaleWood, 4) + Box({0.12f, 0.03f, 0.24f}, PaleWood).Turned(-20).At(-0.32f, 0.06f, 0.68f)).MirroredZ();
 }
@@ -150,19 +162,25 @@ void Describe(Diorama& diorama) {
   diorama.Piece("Fence", Wall, PicketFence(1.4f).Scaled(1, 0.75f, 1), {{2.3, Green, -1.35}});
   diorama.Piece("Thrift", Flower, FlowerClump(Pink), {{-2.4, Head, -1.05}, {-1.35, Head, -3.7}, {-2.2, Green, 0.1}});
   diorama.Piece("Lamp", LightObject, StreetLamp(1.8f, Navy), {{-0.25, Green, -1.3}});
+  diorama.Piece("Telescope", Etc, Telescope(), {{-1.5, Head, -1.7, 95}});
+  diorama.Piece("Bench", Furniture, Bench(1.1f, White).Scaled(0.8f), {{1.3, Green, -4.25, 180}});
+  diorama.Piece("Gorse", Plant, BerryBush(0.3f, DarkLeaf, Gold), {{-3.7, Head, -1.5}, {3.3, Green, -1.85}, {-4.5, Green, -0.6}});
   diorama.TabBreak();
 
   diorama.Piece("Pier", Structure, Pier(), {{1.6, 0, 1.5}});
-  diorama.Set("Sailboat", Vehicle, Sailboat(), {{4.2, 0, 1.4, 20}, {-0.2, 0, 4.7, 20}});
+  diorama.Set("Sailboat", Vehicle, Sailboat(), {{4.4, 0, 1.6, 20}, {0.3, 0, 4.8, 20}});
   diorama.Piece("Angler", Man, Angler().Scaled(0.85f), {{1.6, Deck, 2.5}});
   diorama.Piece("FishStall", Food, FishStall().Scaled(0.9f), {{-2.1, Beach, 2.1, 60}});
   diorama.Piece("Cat", Animal, SittingCat(0x6B7186).Scaled(0.85f), {{-1.25, Beach, 2.9, 70}});
   diorama.Piece("Crate", ExteriorDeco, Crate(0.45f), {{2.7, Beach, -0.4}, {2.72, Beach + 0.43, -0.4}, {3.2, Beach, -0.45}});
-  diorama.Piece("Barrel", ExteriorDeco, Barrel(0.55f), {{1.35, Deck, 1}, {-3, Beach, 2.5}});
-  diorama.Piece("Parasol", ExteriorDeco, Parasol(0.75f, 1.4f, White, Coral) + Box({0.45f, 0.03f, 0.8f}, Gold).At(0.4f, 0, 0.15f), {{-3.6, Beach, 3.2}});
-  diorama.Piece("Gull", Animal, Bird(White, Steel), {{2.18, Deck + 0.25, 1.5, 60}, {3.2, Beach + 0.45, -0.45, 60}, {-0.7, Beach, 0.6, 60}});
-  diorama.Piece("Crab", Animal, Crab(), {{-2.2, Beach, 3.45, 30}});
-  diorama.Piece("Rocks", Rock, Rocks(0.5f, Cliff, 3), {{4.3, -0.1, -2.3}, {-5, -0.1, 1.7}});
+  diorama.Piece("Barrel", ExteriorDeco, Barrel(0.55f), {{1.35, Deck, 1}, {-3, Beach, 2.3}});
+  diorama.Piece("Parasol", ExteriorDeco, Parasol(0.75f, 1.4f, White, Coral) + Box({0.45f, 0.03f, 0.8f}, Gold).At(0.4f, 0, 0.15f), {{-3.9, Beach, 2.9}});
+  diorama.Piece("Sandcastle", Toy, Sandcastle(), {{-2.7, Beach, 3.4}});
+  diorama.Piece("Bucket", Toy, Bucket(0.3f, Teal), {{1.85, Deck, 1.95}});
+  diorama.Piece("Signpost", ExteriorDeco, Signpost(Teal, Coral).Scaled(0.8f), {{-0.5, Beach, 0.1, 45}});
+  diorama.Piece("Gull", Animal, Bird(White, Steel), {{2.18, Deck + 0.25, 1.5, 60}, {3.2, Beach + 0.45, -0.45, 60}, {-0.9, Beach, 1.1, 60}});
+  diorama.Piece("Crab", Animal, Crab(), {{-1.8, Beach, 3.45, 30}, {4.2, Beach, -1.2, 30}});
+  diorama.Piece("Rocks", Rock, Rocks(0.5f, Cliff, 3).Scaled(1, 2.2f, 1), {{4.1, SeaBed, -2.95}, {-5.05, SeaBed, 1.4}, {-3.55, SeaBed, -3.9}});
   diorama.Piece("Buoy", ExteriorDeco, Lathe({{0.1f, -0.2f}, {0.27f, 0}, {0.24f, 0.15f}, {0.1f, 0.5f}}, Red, 10) + Taper(0.2f, 0.16f, 0.12f, White, 10).Up(0.27f) + Ball(0.1f, LampLight, 6).Up(0.57f),
                 {{5.3, 0, -0.3}, {-2, 0, 5}});
 

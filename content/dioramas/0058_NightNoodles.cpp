@@ -21,19 +21,48 @@ constexpr Paint Lamplit = Glow(0xE9A560);
 constexpr float Paving = 0.04f;
 constexpr float Bank = 0.4f;
 constexpr float Counter = 0.86f;
+constexpr float CanalMiddle = 2.45f;
+constexpr float CanalLevel = -0.25f;
 
 Shape StreetCorner() {
-  const Outline bank = Rounded({{-3.5, -3.5}, {-0.2, -3.5}, {-0.9, -1.6}, {-2.2, -0.4}, {-3.5, -0.1}}, 1);
+  constexpr Paint Quay = 0x6B7099;
+  constexpr Paint Warm = 0xFFD08A;
+  const Outline bank = Rounded({{-3.2, -3.2}, {-0.6, -3.2}, {-1.2, -1.7}, {-2.2, -0.8}, {-3.2, -0.6}}, 1);
   Shape petals;
   for (int petal = 0; petal < 46; ++petal) {
-    petals += Patch(Oval(0.16f, 0.1f, 5), Cherry).Turned(petal * 70).At(Around(0.47f * glm::sqrt(petal + 3.0f), petal * 137.5f));
+    const Vec3 place = Around(0.36f * glm::sqrt(petal + 3.0f), petal * 137.5f) + Vec3(-0.8f, Paving + 0.012f, -0.9f);
+    petals += Patch(Oval(0.16f, 0.1f, 5), Cherry).Turned(petal * 70).At(place);
   }
-  // The stall's light, as it falls on the street.
-  const Shape paving = Tiles(10, 10, 0.7f, 0x8087A8, 0x737A9C)
-                           .Painted(Glow(0x9A7F7C), [](Vec3 at, Vec3) { return glm::distance(glm::round(at / 0.7f - 0.5f) + 0.5f, Vec3(1, -0.5f, 1)) < 2.8f; })
-                           .Painted(Glow(0xC99A78), [](Vec3 at, Vec3) { return glm::distance(glm::round(at / 0.7f - 0.5f) + 0.5f, Vec3(1, -0.5f, 1)) < 1.7f; });
-  return Plinth(RoundedRectangle(7.4f, 7.4f, 0.3f), {{0.25f, 0x565C80}, {0.55f, 0x474A6E}}) + paving + petals.Up(Paving + 0.012f) +
-         Crag(Inset(bank, 0.3f), Bank, 0x8F90AC, 0x5C9A6C, 2);
+  const Shape kerb = Box({0.68f, 0.66f, 0.3f}, Quay.Shaded(1.25f), 0.04f).Row(10, {0.7f, 0, 0}).Up(-0.56f);
+  const Shape street = Box({7, 0.55f, 5.1f}, Quay, 0).At(0, -0.55f, -0.95f) + Tiles(14, 10, 0.5f, 0x8087AE, 0x747BA2).At(0, 0, -0.97f) +
+                       kerb.At(0, 0, 1.68f) + kerb.Scaled(1, 1, 1.6f).At(0, 0, 3.3f);
+  const Shape canal = Box({6.94f, 0.3f, 1.3f}, Water(0x2F6FC4), 0).FadedUp(0x4A9BE0).At(0, CanalLevel - 0.3f, CanalMiddle);
+  return Plinth(RoundedRectangle(7.4f, 7.4f, 0.3f), {{0.2f, 0x565C88}, {0.3f, 0x474A74}}).Up(-0.55f) +
+         street.LitBy({0.9f, 0, -0.1f}, 3.1f, Warm).LitBy({-2.2f, 0, 0.5f}, 1.3f, 0xB5F0FF) + canal + petals +
+         Crag(bank, Bank, 0x9FA0C0, 0x63AE78, 2).Scaled(0.92f, 1, 0.92f).At(-0.1f, 0, -0.1f) +
+         Strewn(Tuft(0.3f, DarkLeaf), {{-2.8, Bank, -1.3}, {-2.7, Bank, -2.7}, {-1.7, Bank, -1.7}});
+}
+
+/// Crosses along z.
+Shape Footbridge() {
+  Path deck;
+  for (Vec3 point : Arc(1.5f, 53, 127, 8)) deck.emplace_back(0, point.y - 1.12f, point.x);
+  Shape bridge;
+  for (std::size_t index = 1; index < deck.size(); ++index) bridge += Beam(deck[index - 1], deck[index], 1, 0.1f, index % 2 == 0 ? PaleWood : Wood);
+  Shape side = Tube(deck, 0.08f, Lacquer, 4) + Tube(deck, 0.045f, Lacquer).Up(0.42f);
+  for (std::size_t index = 0; index < deck.size(); index += 2) {
+    side += (Cylinder(0.055f, 0.55f, Lacquer, 6) + Ball(0.07f, Gold, 6).Up(0.59f)).At(deck[index]);
+  }
+  return bridge + side.At(0.53f, 0, 0).MirroredX();
+}
+
+Shape BambooScreen() {
+  Shape screen = Rod({-1.6f, 0, 0}, {1.6f, 0, 0}, 0.04f, DarkWood).Row(2, {0, 0.55f, 0}).At(0, 0.6f, 0.07f);
+  for (int cane = 0; cane < 21; ++cane) {
+    const Vec3 place(0.15f * (cane - 10), 0, 0);
+    screen += Cylinder(0.072f, 1.2f + 0.08f * Noise(place), Paint(0xB9C478).Shaded(1 + 0.1f * Noise(place, 1)), 6).At(place);
+  }
+  return screen;
 }
 
 std::vector<SubPiece> Stall() {
@@ -67,7 +96,7 @@ Shape CherryTree() {
     const Vec3 end = Around(1.25f, bough * 60 + 15) + AxisUp * (2.85f + 0.4f * (bough % 2));
     tree += Horn(Curve({{-0.1f, 1.4f + 0.12f * bough, 0}, end * Vec3(0.6f, 0.76f, 0.6f), end}, 2), 0.12f, 0.05f, Bark, 5);
     tree += Foliage(0.72f, bough % 2 == 0 ? 0xFF9FC2 : 0xFFC9DC, bough).At(end);
-    tree += Blob(0.3f, 0xFFDCE8, bough, 0.1f, 0).At(Around(1.65f, bough * 60 + 45)).Up(2.85f);
+    tree += Blob(0.3f, 0xFFDCE8, bough, 0.1f, 0).At(Around(1.45f, bough * 60 + 45)).Up(2.85f);
   }
   return tree;
 }
@@ -96,7 +125,7 @@ Shape Bicycle() {
 }
 
 Shape LanternLine() {
-  const Vec3 top(0, 2.9f, 1.7f);
+  const Vec3 top(0, 2.9f, 1.75f);
   const Path rope = Sag(top * Vec3(1, 1, -1), top, 0.35f, 6);
   Shape line = (Cylinder(0.06f, 3.05f, DarkWood, 6) + Cylinder(0.15f, 0.2f, Stone, 6)).At(0, 0, top.z).MirroredZ() + Tube(rope, 0.016f, Ink, 4);
   for (int index = 1; index < 6; ++index) line += PaperLantern(0.15f, Glow(index % 2 == 0 ? 0xFF8FA8 : 0xFFE2A0)).At(rope[index]);
@@ -105,25 +134,31 @@ Shape LanternLine() {
 
 void Describe(Diorama& diorama) {
   diorama.listing = {.level = 2, .difficulty = 2, .gemPrice = 150};
-  diorama.lighting = {.elevation = 42, .heading = 200, .sun = 0xE8D4FF, .intensity = 0.5f, .sky = 0x8489BD, .horizon = 0x9585AE, .ground = 0xA8786A};
+  diorama.lighting = {.elevation = 42, .heading = 200, .sun = 0xF5DEF5, .intensity = 0.52f, .sky = 0x9495C2, .horizon = 0xAD96B0, .ground = 0xC08A70};
   diorama.backdrop = {0x171A45, 0x2B2A66, 0x503C85, 0x8A5594};
-  diorama.postProcess = {.saturation = 1.08f, .vignette = 0.2f, .bloom = 0.6f};
+  diorama.postProcess = {.exposure = 1.12f, .saturation = 1.08f, .vignette = 0.2f, .bloom = 0.6f};
+
+  const Shape stool = Stool(SeatHeight + 0.15f, Lacquer);
+  const Shape cook = Person({.top = White, .hair = Ink, .hat = Hat::Chef, .hatPaint = White, .rightHand = HandWaving, .leftHand = HandForward});
+  const Shape guest = Person({.top = Gold, .hair = 0x6B4038, .hairStyle = Hair::Bun, .sits = true, .rightHand = {0.2f, 0.8f, 0.34f}});
+  const Shape floatingLantern = Box({0.36f, 0.1f, 0.36f}, DarkWood).Up(-0.04f) + Box({0.25f, 0.3f, 0.25f}, Glow(0xFF9A4D), 0.02f).FadedUp(0xFFEDB0).Up(0.06f);
 
   diorama.Piece("Street", Floor, StreetCorner());
-  diorama.Piece("CherryTree", Tree, CherryTree(), {{-2.1, Bank, -2.1}});
-  diorama.Set("Stall", Vehicle, Stall(), {{1, Paving, -0.6}});
-  diorama.Piece("Cook", Man, Crate(0.3f) + Person({.top = White, .hair = Ink, .hat = Hat::Chef, .hatPaint = White, .rightHand = HandForward}).Up(0.29f), {{1, Paving, -1.65}});
-  diorama.Piece("Guest", Woman, Stool(SeatHeight + 0.15f, Lacquer) + Person({.top = Gold, .hair = 0x3B2B33, .hairStyle = Hair::Long, .sits = true, .rightHand = {0.2f, 0.8f, 0.34f}}).Up(0.15f),
-                {{0.35, Paving, 0.8, 160}});
-  diorama.Piece("Stool", Furniture, Stool(SeatHeight + 0.15f, Lacquer), {{1.2, Paving, 0.8}, {2, Paving, 0.8}});
-  diorama.Piece("Noodles", Food, Noodles(), {{0.6, Paving + Counter, -0.1}, {1.6, Paving + Counter, -0.1}});
-  diorama.Piece("Cat", Animal, SittingCat(White, Cream), {{2, Paving + SeatHeight + 0.15, 0.8, 70}});
-  diorama.Piece("LanternLine", LightObject, LanternLine(), {{-3.2, Paving, 1.55}});
-  diorama.Piece("VendingMachine", LightObject, VendingMachine(), {{-2.7, Paving, 0.75, 90}});
-  diorama.Piece("Bicycle", Vehicle, Bicycle(), {{-2, Paving, 2.6, 10}});
-  diorama.Piece("StoneLantern", LightObject, StoneLantern(), {{-1.1, Bank, -2.7}, {2.9, Paving, -2.8}});
-  diorama.Piece("Azalea", Plant, FlowerPot(0.45f, Indigo) + BerryBush(0.3f, DarkLeaf, Pink).Up(0.38f), {{2.9, Paving, 2.8}, {-0.4, Paving, 3}});
-  diorama.Reuse("0057_HarbourLight", "Barrel", {{2.9, Paving, -1.7}, {2.2, Paving, -2.2}});
+  diorama.Piece("CherryTree", Tree, CherryTree(), {{-2.2, Bank, -2.1}});
+  diorama.Set("Stall", Vehicle, Stall(), {{0.7, Paving, -1.1}});
+  diorama.Piece("Footbridge", Structure, Footbridge(), {{-1.5, 0.06, CanalMiddle}});
+  diorama.Piece("BambooScreen", Wall, BambooScreen(), {{1.7, Paving, -3.25}});
+  diorama.Piece("LanternLine", LightObject, LanternLine(), {{-3.3, Paving, 1.55}});
+  diorama.Piece("VendingMachine", LightObject, VendingMachine(), {{-2.85, Paving, 0.6, 90}});
+  diorama.Piece("Cook", Man, cook, {{2.75, Paving, -0.35, 20}});
+  diorama.Piece("Guest", Woman, stool + guest.Up(0.15f), {{-0.2, Paving, 0.3, 150}});
+  diorama.Piece("Stool", Furniture, stool, {{0.7, Paving, 0.3}, {1.5, Paving, 0.3}});
+  diorama.Piece("Cat", Animal, SittingCat(White, Cream), {{1.5, Paving + SeatHeight + 0.15, 0.3, 60}});
+  diorama.Piece("Noodles", Food, Noodles().Scaled(1.15f), {{0.1, Paving + Counter, -0.62}, {1.15, Paving + Counter, -0.62}});
+  diorama.Piece("Bicycle", Vehicle, Bicycle(), {{3.15, Paving, -1.6, 90}});
+  diorama.Piece("StoneLantern", LightObject, StoneLantern(), {{3.05, Paving, 1.05}});
+  diorama.Piece("FloatingLantern", LightObject, floatingLantern, {{0.2, CanalLevel, 2.3, 20}, {1.5, CanalLevel, 2.5, 20}, {2.7, CanalLevel, 2.3, 20}});
+  diorama.Reuse("0057_HarbourLight", "Barrel", {{2.3, Paving, -2.7}, {0.6, Paving, -2.7}});
 
   diorama.Effect("Petals",
                  {{.shape = ParticleShape::Petal, .colors = {Cherry.color, White.color}, .rate = 9, .lifetime = 5, .area = {3, 0.6f, 3},

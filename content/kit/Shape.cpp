@@ -176,6 +176,17 @@ Shape Shape::FadedDown(Paint bottom) const {
   return Faded(bottom.color, extent.max.y, extent.min.y);
 }
 
+Shape Shape::LitBy(Vec3 lamp, float reach, Paint light) const {
+  Shape result = *this;
+  for (Face& face : result.faces) {
+    for (Corner& corner : face.corners) {
+      const float share = 1 - glm::smoothstep(0.0f, reach, glm::distance(corner.position, lamp));
+      corner.color = Lerp(corner.color, light.color, share);
+    }
+  }
+  return result;
+}
+
 Shape Shape::Painted(Paint paint, const std::function<bool(Vec3, Vec3)>& where) const {
   Shape result = *this;
   for (Face& face : result.faces) {

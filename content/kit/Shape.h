@@ -67,6 +67,8 @@ class Shape {
   /// Blends from its own colours at the bottom to this one at the top.
   Shape FadedUp(Paint top) const;
   Shape FadedDown(Paint bottom) const;
+  /// Paints on the light of a lamp: the nearer a corner is to the point, the more it takes the colour.
+  Shape LitBy(Vec3 lamp, float reach, Paint light) const;
   /// Repaints the faces for whose centre and normal the test holds.
   Shape Painted(Paint paint, const std::function<bool(Vec3 center, Vec3 normal)>& where) const;
   /// Repaints the faces that look upward: grass on a rock, snow on a roof.

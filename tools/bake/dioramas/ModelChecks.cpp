@@ -164,6 +164,10 @@ Faults FindFaults(const Survey& survey, const View& puzzleView) {
   const Nodes pieces = NodesWhere(survey, [](const Survey::Object& object) { return object.isPiece; });
   if (pieces.empty()) return {fmt::format("node '{}' has no piece: none of its children holds a mesh", survey.model.name)};
 
+  if (!(BoundsOf(survey.model).Size().x > 0 && std::isfinite(puzzleView.size))) {
+    return {fmt::format("node '{}' has no size that a camera could show", survey.model.name)};
+  }
+
   Faults faults;
   CheckWhole(survey, faults);
   CheckTabs(survey, faults);
@@ -171,7 +175,9 @@ Faults FindFaults(const Survey& survey, const View& puzzleView) {
     CheckName(object, faults);
     CheckKind(survey, object, faults);
   }
-  CheckSight(pieces, puzzleView, survey.model.Position(), ScreenHeight, faults);
+  // Only the part of the screen that the model covers.
+  const View crop = View::ForPicture(survey.model, View::Turns, puzzleView.euler);
+  CheckSight(pieces, crop, survey.model.Position(), ScreenHeight * crop.size / puzzleView.size, faults);
   for (const Survey::Object& item : survey.Items()) {
     if (!item.isSet) continue;
     CheckSet(item, faults);
