@@ -54,7 +54,8 @@ void Shape::AddPolygon(const std::vector<Vec3>& points, Paint paint) {
     const Vec3 area = glm::cross(b - a, c - a);
     if (glm::length(area) < LeastArea) continue;
     const Vec3 normal = glm::normalize(area);
-    faces.push_back({{{{a, normal, paint.color}, {b, normal, paint.color}, {c, normal, paint.color}}}, paint.finish});
+    faces.push_back(
+        {{{{a, normal, paint.color}, {b, normal, paint.color}, {c, normal, paint.color}}}, paint.finish});
   }
 }
 

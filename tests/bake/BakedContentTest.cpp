@@ -23,7 +23,8 @@ Vec3 VectorOf(const Json& json) {
 }
 
 std::string BakeInto(const TempFolder& folder) {
-  const auto outcome = ChildProcess::Run({ChildProcess::Built("kestrapine-bake"), "--root", RepositoryFolder(), "--assets", folder.Path()});
+  const auto outcome = ChildProcess::Run(
+      {ChildProcess::Built("kestrapine-bake"), "--root", RepositoryFolder(), "--assets", folder.Path()});
   EXPECT_EQ(outcome.exitCode, 0) << outcome.errors;
   return outcome.output;
 }
@@ -40,7 +41,9 @@ TEST(BakedContent, IsTheSameEveryTimeAndIsNotRedone) {
 }
 
 TEST(BakedContent, EveryDioramaHasItsFilesAndName) {
-  const auto expectFile = [](const std::string& file) { EXPECT_TRUE(std::filesystem::exists(BakedFolder() / file)) << file; };
+  const auto expectFile = [](const std::string& file) {
+    EXPECT_TRUE(std::filesystem::exists(BakedFolder() / file)) << file;
+  };
   const std::string texts = ReadFile(BakedFolder() / "LocaleData.json");
   for (const std::string& id : content::Exhibit::Ids()) {
     const Json record = Baked(RecordFile(id));
@@ -52,7 +55,8 @@ TEST(BakedContent, EveryDioramaHasItsFilesAndName) {
     expectFile(record["renderSettings"].get<std::string>() + ".json");
     for (const Json& item : record["items"]) {
       const std::string origin = item["originalDioramaId"];
-      expectFile("Prefabs/" + (origin.empty() ? id : origin) + "/" + item["itemName"].get<std::string>() + ".glb");
+      expectFile("Prefabs/" + (origin.empty() ? id : origin) + "/" + item["itemName"].get<std::string>() +
+                 ".glb");
     }
   }
 }
@@ -67,9 +71,12 @@ TEST(BakedContent, EveryCameraKeepsItsModelBetweenBarAndTray) {
     Bounds seen = Bounds::Around({0.5f, 0.5f, 1}, Vec3(0));
     for (float yaw : {0, 90, 180, 270}) {
       model->Root().SetEulerAngles({0, yaw, 0});
-      for (Vec3 point : PointsOf(model->Root())) seen.Include(toCamera * (point - camera) / screen + Vec3(0.5f, 0.5f, 0));
+      for (Vec3 point : PointsOf(model->Root()))
+        seen.Include(toCamera * (point - camera) / screen + Vec3(0.5f, 0.5f, 0));
     }
-    EXPECT_TRUE(seen.min.x > 0.02f && seen.max.x < 0.98f && seen.min.y > 0.28f && seen.max.y < 0.9f && seen.min.z > 0) << id;
+    EXPECT_TRUE(seen.min.x > 0.02f && seen.max.x < 0.98f && seen.min.y > 0.28f && seen.max.y < 0.9f &&
+                seen.min.z > 0)
+        << id;
     EXPECT_TRUE(seen.Size().x > 0.9f || seen.Size().y > 0.55f) << id << " is smaller than it could be";
   }
 }

@@ -58,8 +58,10 @@ void Append(std::string& bytes, std::initializer_list<T> values) {
 
 std::string Exported(const char* patch = "[]") {
   std::string cube;
-  for (int corner = 0; corner < 8; ++corner) Append<float>(cube, {(corner & 1) - 0.5f, (corner >> 1 & 1) * 1.0f, (corner >> 2) - 0.5f});
-  Append<char>(cube, {0, 2, 3, 0, 3, 1, 4, 5, 7, 4, 7, 6, 0, 4, 6, 0, 6, 2, 1, 3, 7, 1, 7, 5, 0, 1, 5, 0, 5, 4, 2, 6, 7, 2, 7, 3});
+  for (int corner = 0; corner < 8; ++corner)
+    Append<float>(cube, {(corner & 1) - 0.5f, (corner >> 1 & 1) * 1.0f, (corner >> 2) - 0.5f});
+  Append<char>(cube, {0, 2, 3, 0, 3, 1, 4, 5, 7, 4, 7, 6, 0, 4, 6, 0, 6, 2,
+                      1, 3, 7, 1, 7, 5, 0, 1, 5, 0, 5, 4, 2, 6, 7, 2, 7, 3});
   std::string json = Json::parse(Document).patch(Json::parse(patch)).dump();
   json.resize((json.size() + 3) / 4 * 4, ' ');
   const std::uint32_t jsonSize = json.size(), cubeSize = cube.size();
@@ -86,7 +88,8 @@ Vec2 MiddleOf(const Picture& picture, Vec3 hue) {
 class Import : public testing::Test {
  protected:
   Import() {
-    for (const char* file : {"GameData.json", "LocaleData.json"}) std::filesystem::copy_file(BakedFolder() / file, assets / file);
+    for (const char* file : {"GameData.json", "LocaleData.json"})
+      std::filesystem::copy_file(BakedFolder() / file, assets / file);
   }
 
   void Add(const std::string& bytes) {
@@ -135,7 +138,8 @@ TEST_F(Import, ListsItLastOfLevelOneWithUprightItems) {
   EXPECT_LT(glm::distance(bounds.min, Vec3(-0.25f, 0, -0.5f)), 1e-3f);
   EXPECT_LT(glm::distance(bounds.max, Vec3(0.25f, 3, 0.5f)), 1e-3f);
 
-  EXPECT_THAT([&] { Add(Exported()); }, ThrowsMessage<std::exception>(HasSubstr("already has a diorama Yard")));
+  EXPECT_THAT([&] { Add(Exported()); },
+              ThrowsMessage<std::exception>(HasSubstr("already has a diorama Yard")));
 }
 
 TEST_F(Import, RefusesABrokenModelAndChangesNothing) {
@@ -144,7 +148,8 @@ TEST_F(Import, RefusesABrokenModelAndChangesNothing) {
   };
   const std::vector<std::pair<std::string, const char*>> cases{
       {Exported().substr(0, 900), "truncated"},
-      {Exported(R"([{"op": "add", "path": "/nodes", "value": [{"name": "Scene", "children": [1]}, {"name": "Lamp"}]}])"),
+      {Exported(
+           R"([{"op": "add", "path": "/nodes", "value": [{"name": "Scene", "children": [1]}, {"name": "Lamp"}]}])"),
        "'Yard' has no piece"},
       {Exported(R"([{"op": "add", "path": "/nodes/-", "value": {"name": "-"}},
                     {"op": "add", "path": "/nodes/0/children/4", "value": 9}])"),
@@ -155,9 +160,10 @@ TEST_F(Import, RefusesABrokenModelAndChangesNothing) {
       {with("2/name", R"("sub_Red")"), "'sub_Red': a set needs pieces"},
       {with("5/scale", "[1, 2, 1]"), "'Box 2' differs from 'Box 1'"},
       {with("2/scale", "[0.05, 0.05, 0.05]"), "'Red' is too small"},
-      {with("2", R"({"name": "Red", "mesh": 1, "translation": [0, -0.8, 0], "scale": [1, 0.5, 1]})"), "'Red' is hidden"},
+      {with("2", R"({"name": "Red", "mesh": 1, "translation": [0, -0.8, 0], "scale": [1, 0.5, 1]})"),
+       "'Red' is hidden"},
       {with("0/scale", "[0, 0, 0]"), "'Yard' has no size"},
-{with("0/translation", "[9, 0, 0]"), "centred on the origin"},
+      {with("0/translation", "[9, 0, 0]"), "centred on the origin"},
   };
   const Outputs before = ContentsOf(assets);
   for (const auto& [bytes, fault] : cases) {

@@ -42,7 +42,8 @@ TEST(Kit, SolidsAreClosedAndFaceOutward) {
       {"bent tube", Tube(Arc(2, 0, 180, 32), 0.5f, Red, 32), Pi * Pi / 2},
       {"beam", Beam({0, 0, 0}, {3, 4, 0}, 1, 2, Red), 10},
   };
-  for (const auto& [name, shape, volume] : cases) EXPECT_NEAR(VolumeOf(shape), volume, 0.02f * volume) << name;
+  for (const auto& [name, shape, volume] : cases)
+    EXPECT_NEAR(VolumeOf(shape), volume, 0.02f * volume) << name;
 }
 
 TEST(Kit, NamesNodesAsThePuzzleExpects) {
@@ -55,13 +56,15 @@ TEST(Kit, NamesNodesAsThePuzzleExpects) {
   const auto model = bake::Assemble(diorama);
   std::vector<std::string> names;
   for (const Node* node : model->Subtree()) names.push_back(node->name);
-  EXPECT_THAT(names, ElementsAre("0001_Test", "Pond", "[water]", "Lamp[emissive] 1", "Lamp[emissive] 2", "-", "sub_Cart", "Wheel", "Wheel"));
+  EXPECT_THAT(names, ElementsAre("0001_Test", "Pond", "[water]", "Lamp[emissive] 1", "Lamp[emissive] 2", "-",
+                                 "sub_Cart", "Wheel", "Wheel"));
 }
 
 TEST(Kit, TwoColoursInOnePlaneAreFound) {
   const auto flickerWithRugAt = [](float height) {
     Diorama diorama("0001_Test");
-    diorama.Piece("Floor", SubCategory::Floor, Box({8, 1, 8}, Red).Up(-1) + Patch(Oval(2, 2), Green).Up(height));
+    diorama.Piece("Floor", SubCategory::Floor,
+                  Box({8, 1, 8}, Red).Up(-1) + Patch(Oval(2, 2), Green).Up(height));
     return bake::FindFlicker(bake::Survey(*bake::Assemble(diorama), diorama));
   };
   EXPECT_THAT(flickerWithRugAt(0), ElementsAre(HasSubstr("'Floor' flickers")));

@@ -36,7 +36,8 @@ Bounds BoundsOf(const Node& node) {
 /// After its first blank, a name may have only numbers and tags.
 bool HasBlankInName(std::string_view name) {
   for (std::size_t blank = name.find(' '); blank != name.npos; blank = name.find(' ', blank + 1)) {
-    if (blank + 1 == name.size() || std::string_view("0123456789[(").find(name[blank + 1]) == name.npos) return true;
+    if (blank + 1 == name.size() || std::string_view("0123456789[(").find(name[blank + 1]) == name.npos)
+      return true;
   }
   return false;
 }
@@ -60,21 +61,24 @@ bool AreAlike(const Node& a, const Node& b) {
 
 void CheckAlike(const Node& first, const Node& copy, Faults& faults) {
   if (AreAlike(first, copy)) return;
-  faults.push_back(fmt::format("node '{}' differs from '{}': pieces of equal name and rotation must be identical",
-                               copy.name, first.name));
+  faults.push_back(
+      fmt::format("node '{}' differs from '{}': pieces of equal name and rotation must be identical",
+                  copy.name, first.name));
 }
 
 void CheckKind(const Survey& survey, const Survey::Object& object, Faults& faults) {
   // The puzzle takes every set as unturned.
-  const auto first = std::find_if(survey.objects.begin(), survey.objects.end(), [&](const Survey::Object& other) {
-    return other.itemName == object.itemName &&
-           ((other.isSet && object.isSet) || SameRotation(other.node->Rotation(), object.node->Rotation()));
-  });
+  const auto first =
+      std::find_if(survey.objects.begin(), survey.objects.end(), [&](const Survey::Object& other) {
+        return other.itemName == object.itemName &&
+               ((other.isSet && object.isSet) ||
+                SameRotation(other.node->Rotation(), object.node->Rotation()));
+      });
   if (first == survey.objects.end() || first->node == object.node) return;
   CheckAlike(*first->node, *object.node, faults);
   if (first->tab == object.tab) return;
-  faults.push_back(fmt::format("node '{}' is in another tab than '{}': a kind stays within one tab", object.node->name,
-                               first->node->name));
+  faults.push_back(fmt::format("node '{}' is in another tab than '{}': a kind stays within one tab",
+                               object.node->name, first->node->name));
 }
 
 void CheckSet(const Survey::Object& set, Faults& faults) {
@@ -103,16 +107,19 @@ void CheckTabs(const Survey& survey, Faults& faults) {
 void CheckWhole(const Survey& survey, Faults& faults) {
   const std::string& name = survey.model.name;
   if (const int triangles = CountTriangles(survey.model); triangles > MostTriangles) {
-    faults.push_back(fmt::format("node '{}' has {} triangles: a diorama has {} at most", name, triangles, MostTriangles));
+    faults.push_back(
+        fmt::format("node '{}' has {} triangles: a diorama has {} at most", name, triangles, MostTriangles));
   }
   const Bounds bounds = BoundsOf(survey.model);
   const Vec3 center = bounds.Center();
   if (glm::length(Vec2(center.x, center.z)) > MostOffCentre * std::max(bounds.Size().x, bounds.Size().z)) {
-    faults.push_back(fmt::format("node '{}' has its middle at x {:.2f}, z {:.2f}: a model is centred on the origin", name,
-                                 center.x, center.z));
+    faults.push_back(
+        fmt::format("node '{}' has its middle at x {:.2f}, z {:.2f}: a model is centred on the origin", name,
+                    center.x, center.z));
   }
   if (!survey.objects.front().isPiece) {
-    faults.push_back(fmt::format("node '{}' is optional: the ground comes first", survey.objects.front().node->name));
+    faults.push_back(
+        fmt::format("node '{}' is optional: the ground comes first", survey.objects.front().node->name));
   }
 }
 
@@ -156,13 +163,15 @@ Nodes NodesWhere(const Survey& survey, bool (*isWanted)(const Survey::Object&)) 
 
 int CountTriangles(const Node& node) {
   int triangles = 0;
-  for (const MeshRenderer* renderer : node.GetAllInSubtree<MeshRenderer>()) triangles += renderer->mesh->TriangleCount();
+  for (const MeshRenderer* renderer : node.GetAllInSubtree<MeshRenderer>())
+    triangles += renderer->mesh->TriangleCount();
   return triangles;
 }
 
 Faults FindFaults(const Survey& survey, const View& puzzleView) {
   const Nodes pieces = NodesWhere(survey, [](const Survey::Object& object) { return object.isPiece; });
-  if (pieces.empty()) return {fmt::format("node '{}' has no piece: none of its children holds a mesh", survey.model.name)};
+  if (pieces.empty())
+    return {fmt::format("node '{}' has no piece: none of its children holds a mesh", survey.model.name)};
 
   if (!(BoundsOf(survey.model).Size().x > 0 && std::isfinite(puzzleView.size))) {
     return {fmt::format("node '{}' has no size that a camera could show", survey.model.name)};
@@ -189,14 +198,15 @@ Faults FindFaults(const Survey& survey, const View& puzzleView) {
 
 Faults FindFlicker(const Survey& survey) {
   const Nodes shown = NodesWhere(survey, [](const Survey::Object& object) { return !object.isReplacement; });
-  const auto sightings =
-      LookAllRound(shown, View::ForPicture(survey.model, View::Turns), survey.model.Position(), FlickerPictureSide);
+  const auto sightings = LookAllRound(shown, View::ForPicture(survey.model, View::Turns),
+                                      survey.model.Position(), FlickerPictureSide);
   Faults faults;
   for (std::size_t index = 0; index < shown.size(); ++index) {
     if (sightings[index].flickeringPixels <= MostFlickeringPixels) continue;
     const Vec3 point = sightings[index].flickeringPoint;
-    faults.push_back(fmt::format("node '{}' flickers at its ({:.2f}, {:.2f}, {:.2f}): two colours lie in one plane",
-                                 shown[index]->name, point.x, point.y, point.z));
+    faults.push_back(
+        fmt::format("node '{}' flickers at its ({:.2f}, {:.2f}, {:.2f}): two colours lie in one plane",
+                    shown[index]->name, point.x, point.y, point.z));
   }
   return faults;
 }
