@@ -13,7 +13,8 @@ DioramaPoster DioramaPoster::Build(Node& parent) {
   DioramaPoster poster;
   poster.background = Widgets::AddBackdrop(parent, "background", Color::White());
   poster.background->gradient = Gradient{.colors = {Theme::Sky, Theme::Sky, Theme::Cream, Theme::Peach}};
-  poster.icon = Widgets::AddPicture(parent, "icon", Place::Share({0.05f, 0.26f}, {0.95f, 0.76f}));
+  const Place aboveCard = Place::Share({0.05f, 0}, {0.95f, 0.76f}).Inset({.bottom = 460});
+  poster.icon = Widgets::AddPicture(parent, "icon", aboveCard);
 
   const Place cardPlace = Place::At(Align::Bottom, {Theme::DialogWidth, 0}, {0, 120}).FitHeight();
   poster.card = Widgets::MakeColumn(Widgets::AddCard(parent, "card", cardPlace), Insets::Sides(56, 44));
