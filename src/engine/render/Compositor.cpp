@@ -7,6 +7,9 @@
 namespace kestrapine {
 namespace {
 
+/// Makes up for how thin the light of a small lamp is spread.
+constexpr float HaloGain = 1.8f;
+
 constexpr const char* ColoredVertexShader = R"(
 layout(location = 0) in vec2 position;
 layout(location = 1) in vec4 vertexColor;
@@ -46,7 +49,8 @@ void main() {
 /// Takes a premultiplied colour through saturation, exposure, tint and contrast.
 Mat4 GradeOf(const PostProcessSettings& settings) {
   constexpr Vec3 Luminance{0.299f, 0.587f, 0.114f};
-  const Vec3 gain = Vec3(settings.tint.r, settings.tint.g, settings.tint.b) * settings.exposure * settings.contrast;
+  const Vec3 gain =
+      Vec3(settings.tint.r, settings.tint.g, settings.tint.b) * settings.exposure * settings.contrast;
   Mat4 grade(1);
   for (int channel = 0; channel < 3; ++channel) {
     const Vec3 saturated = glm::mix(Vec3(Luminance[channel]), Vec3(grade[channel]), settings.saturation);
@@ -66,7 +70,8 @@ Color BackdropAt(const BackdropDraw& backdrop, const Mat4& grade, Vec2 point) {
   const float tilt = glm::radians(backdrop.tiltDegrees);
   const Vec2 up(-std::sin(tilt), std::cos(tilt));
   const Vec2 fromCenter = point - 0.5f;
-  const Color color = backdrop.gradient.At(0.5f - glm::dot(fromCenter, up) / (std::abs(up.x) + std::abs(up.y)));
+  const Color color =
+      backdrop.gradient.At(0.5f - glm::dot(fromCenter, up) / (std::abs(up.x) + std::abs(up.y)));
   const Vec4 graded = glm::clamp(grade * Vec4(color.r, color.g, color.b, 1), 0.0f, 1.0f) *
                       (1 - 2 * backdrop.postProcess.vignette * glm::dot(fromCenter, fromCenter));
   return {graded.r, graded.g, graded.b, 1};
@@ -113,7 +118,7 @@ void Compositor::DrawScenery(const Texture& picture, const Rect& region,
 void Compositor::AddHalo(const Texture& halo, const Scenery& scenery, float strength) const {
   const Vec2 size = scenery.size;
   const float reach = Halo::Reach * size.y;
-  UseGraded(Mat4(strength), 0);
+  UseGraded(Mat4(strength * HaloGain), 0);
   glEnable(GL_BLEND);
   // Lightens without burning out what is bright already.
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_COLOR);

@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "engine/render/VertexStream.h"
 #include "engine/render/View.h"
 

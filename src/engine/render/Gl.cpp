@@ -12,6 +12,8 @@ namespace {
 
 using Message = std::array<char, 2048>;
 
+std::pair<int, int> drawCount;
+
 void AttachShader(GLuint program, GLenum type, std::string_view preamble, std::string_view source) {
   const std::string text = fmt::format("#version 300 es\nprecision highp float;\n{}\n{}", preamble, source);
   const char* characters = text.c_str();
@@ -77,8 +79,12 @@ GlObject Gl::AttachShadowMap(int size) {
 }
 
 void Gl::CountDraw(int triangles) {
-  ++Statistics().drawCalls;
-  Statistics().triangles += triangles;
+  ++drawCount.first;
+  drawCount.second += triangles;
+}
+
+std::pair<int, int> Gl::TakeDrawCount() {
+  return std::exchange(drawCount, {});
 }
 
 RenderStatistics& Gl::Statistics() {

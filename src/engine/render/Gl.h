@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <utility>
 
 #include <GLES3/gl3.h>
 
@@ -52,6 +53,8 @@ GlObject AttachShadowMap(int size);
 
 /// Adds a draw call to the frame's statistics.
 void CountDraw(int triangles);
+/// The draw calls and the triangles since it was last taken.
+std::pair<int, int> TakeDrawCount();
 
 /// What the renderer has done so far.
 RenderStatistics& Statistics();

@@ -13,12 +13,23 @@ GLuint Generate(GlObject::Kind kind) {
   GLuint name = 0;
   switch (kind) {
     using enum GlObject::Kind;
-    case Buffer: glGenBuffers(1, &name); break;
-    case VertexArray: glGenVertexArrays(1, &name); break;
-    case Texture: glGenTextures(1, &name); break;
-    case Framebuffer: glGenFramebuffers(1, &name); break;
-    case Renderbuffer: glGenRenderbuffers(1, &name); break;
-    case Program: return glCreateProgram();
+    case Buffer:
+      glGenBuffers(1, &name);
+      break;
+    case VertexArray:
+      glGenVertexArrays(1, &name);
+      break;
+    case Texture:
+      glGenTextures(1, &name);
+      break;
+    case Framebuffer:
+      glGenFramebuffers(1, &name);
+      break;
+    case Renderbuffer:
+      glGenRenderbuffers(1, &name);
+      break;
+    case Program:
+      return glCreateProgram();
   }
   return name;
 }
@@ -26,12 +37,18 @@ GLuint Generate(GlObject::Kind kind) {
 void Delete(GlObject::Kind kind, GLuint name) {
   switch (kind) {
     using enum GlObject::Kind;
-    case Buffer: return glDeleteBuffers(1, &name);
-    case VertexArray: return glDeleteVertexArrays(1, &name);
-    case Texture: return glDeleteTextures(1, &name);
-    case Framebuffer: return glDeleteFramebuffers(1, &name);
-    case Renderbuffer: return glDeleteRenderbuffers(1, &name);
-    case Program: return glDeleteProgram(name);
+    case Buffer:
+      return glDeleteBuffers(1, &name);
+    case VertexArray:
+      return glDeleteVertexArrays(1, &name);
+    case Texture:
+      return glDeleteTextures(1, &name);
+    case Framebuffer:
+      return glDeleteFramebuffers(1, &name);
+    case Renderbuffer:
+      return glDeleteRenderbuffers(1, &name);
+    case Program:
+      return glDeleteProgram(name);
   }
 }
 

@@ -69,7 +69,8 @@ tinygltf::FsCallbacks NoFiles() {
           .ReadWholeFile = [](auto*, std::string*, const std::string&, void*) { return false; }};
 }
 
-bool SkipImage(tinygltf::Image*, int, std::string*, std::string*, int, int, const unsigned char*, int, void*) {
+bool SkipImage(tinygltf::Image*, int, std::string*, std::string*, int, int, const unsigned char*, int,
+               void*) {
   return true;
 }
 
@@ -80,13 +81,20 @@ double LoadInteger(const unsigned char* bytes, bool isNormalized) {
 
 double LoadComponent(const unsigned char* bytes, const tinygltf::Accessor& accessor) {
   switch (accessor.componentType) {
-    case TINYGLTF_COMPONENT_TYPE_FLOAT: return Load<float>(bytes);
-    case TINYGLTF_COMPONENT_TYPE_BYTE: return LoadInteger<std::int8_t>(bytes, accessor.normalized);
-    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE: return LoadInteger<std::uint8_t>(bytes, accessor.normalized);
-    case TINYGLTF_COMPONENT_TYPE_SHORT: return LoadInteger<std::int16_t>(bytes, accessor.normalized);
-    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT: return LoadInteger<std::uint16_t>(bytes, accessor.normalized);
-    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT: return Load<std::uint32_t>(bytes);
-    default: throw std::runtime_error("an accessor has an unknown component type");
+    case TINYGLTF_COMPONENT_TYPE_FLOAT:
+      return Load<float>(bytes);
+    case TINYGLTF_COMPONENT_TYPE_BYTE:
+      return LoadInteger<std::int8_t>(bytes, accessor.normalized);
+    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE:
+      return LoadInteger<std::uint8_t>(bytes, accessor.normalized);
+    case TINYGLTF_COMPONENT_TYPE_SHORT:
+      return LoadInteger<std::int16_t>(bytes, accessor.normalized);
+    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT:
+      return LoadInteger<std::uint16_t>(bytes, accessor.normalized);
+    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT:
+      return Load<std::uint32_t>(bytes);
+    default:
+      throw std::runtime_error("an accessor has an unknown component type");
   }
 }
 
@@ -138,7 +146,8 @@ const std::vector<tinygltf::Primitive>& GltfFile::Primitives(int mesh) const {
 
 MeshData GltfFile::ReadMesh(const tinygltf::Primitive& primitive) const {
   MeshData data;
-  for (const Vec3 position : ReadAttribute(primitive, "POSITION")) data.positions.push_back(Mirrored(position));
+  for (const Vec3 position : ReadAttribute(primitive, "POSITION"))
+    data.positions.push_back(Mirrored(position));
   for (const Vec3 normal : ReadAttribute(primitive, "NORMAL")) data.normals.push_back(Mirrored(normal));
   for (const Vec4 color : ReadAttribute(primitive, "COLOR_0")) data.colors.push_back(FromLinear(color));
   data.indices = ReadTriangles(primitive, data.positions.size());
@@ -218,9 +227,11 @@ std::vector<glm::dvec4> GltfFile::ReadAccessor(int index) const {
   return values;
 }
 
-std::vector<glm::dvec4> GltfFile::ReadAttribute(const tinygltf::Primitive& primitive, const char* name) const {
+std::vector<glm::dvec4> GltfFile::ReadAttribute(const tinygltf::Primitive& primitive,
+                                                const char* name) const {
   const auto attribute = primitive.attributes.find(name);
-  return attribute == primitive.attributes.end() ? std::vector<glm::dvec4>() : ReadAccessor(attribute->second);
+  return attribute == primitive.attributes.end() ? std::vector<glm::dvec4>()
+                                                 : ReadAccessor(attribute->second);
 }
 
 std::vector<std::uint32_t> GltfFile::ReadTriangles(const tinygltf::Primitive& primitive,

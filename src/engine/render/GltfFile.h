@@ -32,7 +32,8 @@ class GltfFile {
   /// Missing components read as (0, 0, 0, 1).
   std::vector<glm::dvec4> ReadAccessor(int index) const;
   std::vector<glm::dvec4> ReadAttribute(const tinygltf::Primitive& primitive, const char* name) const;
-  std::vector<std::uint32_t> ReadTriangles(const tinygltf::Primitive& primitive, std::size_t vertexCount) const;
+  std::vector<std::uint32_t> ReadTriangles(const tinygltf::Primitive& primitive,
+                                           std::size_t vertexCount) const;
 
   tinygltf::Model file;
 };

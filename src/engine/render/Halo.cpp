@@ -15,7 +15,7 @@ out vec4 result;
 
 vec3 BrightAt(float x, float y) {
   vec3 color = texture(picture, clamp(point + vec2(x, y) * quarterPixel, region.xy, region.zw)).rgb;
-  return color * smoothstep(threshold - 0.08, threshold + 0.08, max(color.r, max(color.g, color.b)));
+  return color * smoothstep(threshold - 0.05, threshold + 0.05, max(color.r, max(color.g, color.b)));
 }
 
 void main() {

@@ -88,7 +88,8 @@ std::shared_ptr<Mesh> Mesh::Quad() {
 void Mesh::Draw() const {
   if (!vertexArray) Upload();
   glBindVertexArray(vertexArray.Name());
-  glDrawRangeElements(GL_TRIANGLES, 0, data.positions.size() - 1, data.indices.size(), GL_UNSIGNED_INT, nullptr);
+  glDrawRangeElements(GL_TRIANGLES, 0, data.positions.size() - 1, data.indices.size(), GL_UNSIGNED_INT,
+                      nullptr);
   Gl::CountDraw(TriangleCount());
 }
 

@@ -61,8 +61,9 @@ void main() {
   float alpha = mix(color.a, 1.0, sheen);
   sunny += sheen * sunlight;
 
-  float relief = 1.0 - finish.z * (0.5 - 0.5 * facing);
-  vec3 shine = mix(paint, highlight.rgb, highlight.a) * relief;
+  // What shines keeps a little relief, about a brightness above that of its paint.
+  float relief = 1.0 + finish.z * (0.6 + facing);
+  vec3 shine = mix(highlight.rgb, paint, finish.y * (1.0 - highlight.a)) * relief;
   float shining = max(finish.y, highlight.a);
   inShade = vec4(min(mix(shaded, shine, shining), 1.0), 1.0) * alpha;
   fromSun = min(mix(sunny, shine, shining), 1.0) * alpha - inShade.rgb;
@@ -76,19 +77,16 @@ void main() {
 
 constexpr const char* FragmentShader = R"(
 uniform highp sampler2DShadow shadowMap;
-uniform float softness;
+uniform vec3 softness;
 in vec4 inShade;
 in vec3 fromSun;
 in vec3 shadowPoint;
 out vec4 result;
 
-float SunAt(float x, float y) {
-  return texture(shadowMap, shadowPoint + vec3(x * softness, y * softness, 0.0));
-}
-
 void main() {
 #ifdef SHADOWS
-  float sun = (SunAt(-0.75, 0.25) + SunAt(0.25, 0.75) + SunAt(0.75, -0.25) + SunAt(-0.25, -0.75)) * 0.25;
+  // Each look is filtered over four texels; a third and a fourth would cost a tenth of the frame.
+  float sun = (texture(shadowMap, shadowPoint + softness) + texture(shadowMap, shadowPoint - softness)) * 0.5;
 #else
   float sun = 1.0;
 #endif
@@ -102,7 +100,7 @@ Vec3 AsLight(Color color) {
 }
 
 Vec4 FinishOf(const MeshDraw& draw) {
-  constexpr float Relief = 0.22f;
+  constexpr float Relief = 0.09f;
   constexpr float GlassGloss = 0.3f;
   const bool isUnlit = draw.kind == MaterialKind::Unlit;
   const bool isGlass = draw.kind == MaterialKind::Transparent && !draw.waves;
@@ -121,7 +119,7 @@ void SetLight(const GlProgram& program, const Scenery& scenery, const ShadowMap*
   if (!shadows) return;
   program.Set("shadowStrength", Clamp01(scenery.sunlight.shadowStrength));
   program.Set("shadowTexel", shadows->TexelSize());
-  program.Set("softness", 1.0f / shadows->Size());
+  program.Set("softness", Vec3(0.4f, 0.4f, 0) / static_cast<float>(shadows->Size()));
 }
 
 void SetSurface(const GlProgram& program, const MeshDraw& draw, const Scenery& scenery) {

@@ -1,5 +1,6 @@
 #include "engine/render/ParticleEmitter.h"
 
+#include <climits>
 #include <cmath>
 
 #include "engine/core/Node.h"
@@ -13,13 +14,50 @@ constexpr float Gravity = 9.81f;
 constexpr float FullTurn = glm::two_pi<float>();
 /// An endless stream keeps the screen drawing for good, so it moves in steps.
 constexpr double EndlessStepsPerSecond = 30;
-constexpr float HighestRate = 1e4f;
+constexpr double HighestNumber = 1e15;
+
+struct Birth {
+  /// Tells the particle from all others of its emitter.
+  std::int64_t number;
+  double age;
+};
+
+bool IsEndless(const ParticleSettings& settings) {
+  return settings.rate > 0 && settings.duration <= 0;
+}
+
+double Stepped(double seconds) {
+  return std::floor(seconds * EndlessStepsPerSecond) / EndlessStepsPerSecond;
+}
+
+/// Of the particles that may be alive that long after the first was due.
+std::vector<Birth> RecentBirths(const ParticleSettings& settings, double elapsed) {
+  constexpr int Most = ParticleEmitter::MaxParticles;
+  std::vector<Birth> births;
+  if (elapsed < settings.lifetime) {
+    for (int i = 0; i < std::min(settings.burst, Most); ++i) births.push_back({INT_MAX - i, elapsed});
+  }
+  if (settings.rate <= 0) return births;
+
+  const auto numberAt = [&](double seconds) {
+    if (!IsEndless(settings)) seconds = std::clamp<double>(seconds, -0.5 / settings.rate, settings.duration);
+    return static_cast<std::int64_t>(
+        std::clamp(std::floor(seconds * settings.rate), -HighestNumber, HighestNumber));
+  };
+  const std::int64_t newest = numberAt(elapsed);
+  const std::int64_t lastDead = std::max(numberAt(elapsed - settings.lifetime), newest - Most);
+  for (std::int64_t number = lastDead + 1; number <= newest; ++number) {
+    births.push_back({number, elapsed - number / double{settings.rate}});
+  }
+  return births;
+}
 
 Vec3 Travel(const ParticleSettings& settings, Vec3 velocity, float age) {
   const Vec3 pull = -AxisUp * settings.gravity * Gravity;
   if (settings.drag < 0.01f) return velocity * age + pull * age * age / 2.0f;
   const Vec3 finalVelocity = pull / settings.drag;
-  return finalVelocity * age + (velocity - finalVelocity) * (1 - std::exp(-settings.drag * age)) / settings.drag;
+  return finalVelocity * age +
+         (velocity - finalVelocity) * (1 - std::exp(-settings.drag * age)) / settings.drag;
 }
 
 /// `life` runs from 0 to 1; `phase` is an angle that runs at the particle's own pace.
@@ -75,30 +113,18 @@ std::optional<Particle> ParticleAt(const ParticleSettings& settings, Scatter sca
 
 std::vector<Particle> ParticleEmitter::Particles() const {
   if (colors.empty()) return {};
-  const bool isEndless = rate > 0 && duration <= 0;
-  const double now = isEndless ? std::floor(Time::Now() * EndlessStepsPerSecond) / EndlessStepsPerSecond : Time::Now();
-  const double elapsed = now - startTime - delay;
-  const float scale = glm::length(inheritsScale ? GetNode().Scale() : GetNode().LocalScale()) / std::sqrt(3.0f);
+  const double now = IsEndless(*this) ? Stepped(Time::Now()) : Time::Now();
+  const Vec3 scales = inheritsScale ? GetNode().Scale() : GetNode().LocalScale();
+  const float scale = glm::length(scales) / glm::length(Vec3(1));
 
   std::vector<Particle> particles;
-  const auto add = [&](std::int64_t number, double age) {
-    const Scatter scatter((std::uint64_t{seed} << 32) + number);
-    if (auto particle = ParticleAt(*this, scatter, static_cast<float>(age))) {
+  for (const Birth& birth : RecentBirths(*this, now - startTime - delay)) {
+    const Scatter scatter((std::uint64_t{seed} << 32) + birth.number);
+    if (auto particle = ParticleAt(*this, scatter, static_cast<float>(birth.age))) {
       particle->offset *= scale;
       particle->size *= scale;
       particles.push_back(*particle);
     }
-  };
-
-  if (elapsed < lifetime) {
-    for (int i = 0; i < std::min(burst, MaxParticles); ++i) add(std::numeric_limits<int>::max() - i, elapsed);
-  }
-  if (rate <= 0) return particles;
-  const double perSecond = std::min(rate, HighestRate);
-  const double newest = std::floor(std::clamp(isEndless ? elapsed : std::min<double>(elapsed, duration), -1e9, 1e9) * perSecond);
-  const double oldest = std::max({std::ceil((elapsed - lifetime) * perSecond), newest - MaxParticles + 1, isEndless ? -HUGE_VAL : 0});
-  for (double number = oldest; number <= newest; ++number) {
-    add(static_cast<std::int64_t>(number), elapsed - number / perSecond);
   }
   return particles;
 }

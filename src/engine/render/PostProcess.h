@@ -22,7 +22,7 @@ struct PostProcessSettings {
   float vignette = 0;
   /// The strength of the halo round whatever is brighter than the threshold. The one costly setting.
   float bloom = 0;
-  float bloomThreshold = 0.8f;
+  float bloomThreshold = 0.92f;
 
   static std::shared_ptr<PostProcessSettings> Decode(const std::string& bytes, const std::string& path);
 

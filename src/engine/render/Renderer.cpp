@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <stdexcept>
+#include <tuple>
 #include <utility>
 
 #include "engine/core/Screen.h"
@@ -65,7 +66,8 @@ std::vector<const Camera*> CamerasInOrder() {
 }
 
 void ForgetIdleCameras() {
-  std::erase_if(workshop->cameras, [](const auto& each) { return std::ranges::count(Camera::Enabled(), each.first) == 0; });
+  std::erase_if(workshop->cameras,
+                [](const auto& each) { return std::ranges::count(Camera::Enabled(), each.first) == 0; });
 }
 
 void Paint(const View& view, const ViewPainter& painter) {
@@ -93,7 +95,8 @@ void UpdateTargetTexture(const Camera& camera) {
 void AddScreenView(Frame& frame, View view) {
   if (view.clearColor) view.clearColor->a = 1;
   for (View& earlier : frame.views) {
-    if (earlier.backdrop && view.postProcess != PostProcessSettings{}) earlier.backdrop->postProcess = view.postProcess;
+    if (earlier.backdrop && view.postProcess != PostProcessSettings{})
+      earlier.backdrop->postProcess = view.postProcess;
   }
   frame.views.push_back(std::move(view));
 }
@@ -184,11 +187,12 @@ bool Renderer::DrawFrame() {
   Frame frame = GatherFrame();
   if (!std::exchange(workshop->isStale, false) && frame == workshop->shown) return false;
 
-  RenderStatistics& statistics = Gl::Statistics();
-  statistics.drawCalls = statistics.triangles = 0;
-  ++statistics.drawnFrames;
   workshop->shown = std::move(frame);
+  Gl::TakeDrawCount();
   PaintOnDisplay(workshop->shown);
+  RenderStatistics& statistics = Gl::Statistics();
+  std::tie(statistics.drawCalls, statistics.triangles) = Gl::TakeDrawCount();
+  ++statistics.drawnFrames;
   return true;
 }
 

@@ -22,8 +22,9 @@ void VertexStream::Draw(GLenum mode, std::span<const Vertex> vertices) const {
 
 void VertexStream::DrawRectangle(Vec2 min, Vec2 max) const {
   std::array<Vertex, 6> vertices;
-  std::ranges::transform(SquareCorners, vertices.begin(),
-                         [&](Vec2 corner) { return Vertex{Vec3(glm::mix(min, max, corner) * 2.0f - 1.0f, 0)}; });
+  std::ranges::transform(SquareCorners, vertices.begin(), [&](Vec2 corner) {
+    return Vertex{Vec3(glm::mix(min, max, corner) * 2.0f - 1.0f, 0)};
+  });
   Draw(GL_TRIANGLES, vertices);
 }
 

@@ -49,13 +49,15 @@ float WaveAngle() {
 
 MeshDraw DrawOf(const MeshRenderer& renderer) {
   const Material& material = *renderer.material;
-  const bool isSeenThrough = material.kind == MaterialKind::Transparent || material.kind == MaterialKind::Unlit;
-  MeshDraw draw{.placed = {renderer.mesh, renderer.GetNode().WorldMatrix(), material.isDoubleSided},
-                .kind = material.kind,
-                .color = material.color.WithAlpha(isSeenThrough ? Clamp01(material.color.a * material.opacity) : 1),
-                .usesVertexColors = material.usesVertexColors,
-                .highlight = material.highlightColor.WithAlpha(Clamp01(material.weight)),
-                .ambient = material.ambient};
+  const bool isSeenThrough =
+      material.kind == MaterialKind::Transparent || material.kind == MaterialKind::Unlit;
+  MeshDraw draw{
+      .placed = {renderer.mesh, renderer.GetNode().WorldMatrix(), material.isDoubleSided},
+      .kind = material.kind,
+      .color = material.color.WithAlpha(isSeenThrough ? Clamp01(material.color.a * material.opacity) : 1),
+      .usesVertexColors = material.usesVertexColors,
+      .highlight = material.highlightColor.WithAlpha(Clamp01(material.weight)),
+      .ambient = material.ambient};
   if (const Water* water = renderer.GetNode().Get<Water>(); water && water->IsEnabled()) {
     draw.waves = Vec2(water->waveHeight, WaveAngle());
   }
@@ -108,7 +110,8 @@ class SceneryGatherer {
   Scenery Finish() && {
     // Nothing of an empty view may differ from frame to frame.
     if (!covered) return {.size = scenery.size};
-    std::ranges::stable_sort(meshes, {}, [](const auto& each) { return std::pair(each.second.IsBlended(), each.first); });
+    std::ranges::stable_sort(meshes, {},
+                             [](const auto& each) { return std::pair(each.second.IsBlended(), each.first); });
     for (auto& [order, draw] : meshes) scenery.meshes.push_back(std::move(draw));
 
     const Vec2 size = scenery.size;
@@ -153,7 +156,8 @@ Vec2 Scenery::ClipUnitsPerWorldUnit() const {
 View View::Gather(const Camera& camera, IVec2 size, QualityPreset quality) {
   View view{.camera = &camera, .lines = camera.lines};
   if (camera.clearMode == ClearMode::SolidColor) view.clearColor = camera.backgroundColor;
-  if (const auto* effect = camera.GetNode().Get<PostProcess>(); effect && effect->IsEnabled() && effect->settings) {
+  if (const auto* effect = camera.GetNode().Get<PostProcess>();
+      effect && effect->IsEnabled() && effect->settings) {
     view.postProcess = *effect->settings;
   }
 
@@ -161,7 +165,8 @@ View View::Gather(const Camera& camera, IVec2 size, QualityPreset quality) {
   for (const MeshRenderer* renderer : MeshRenderer::Enabled()) {
     if (!IsShown(*renderer, camera)) continue;
     if (renderer->material->kind == MaterialKind::Backdrop) {
-      view.backdrop = {renderer->material->gradient, renderer->GetNode().LocalEulerAngles().z, view.postProcess};
+      view.backdrop = {renderer->material->gradient, renderer->GetNode().LocalEulerAngles().z,
+                       view.postProcess};
     } else {
       gatherer.Add(*renderer);
     }

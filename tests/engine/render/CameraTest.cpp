@@ -1,3 +1,4 @@
+#include "engine/render/Gl.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/PostProcess.h"
 #include "engine/render/RenderTexture.h"
@@ -110,6 +111,26 @@ TEST_F(Cameras, BloomSurroundsOnlyWhatIsBright) {
   AddPostProcess().bloom = 1;
   EXPECT_GT(SeenAt({-2.6f, 0, 0}).r, 0.1f);
   EXPECT_EQ(SeenAt({2.6f, 0, 0}).r, 0);
+}
+
+TEST_F(Cameras, DisplayShowsTheWholeScreenAtAnyResolution) {
+  AddBackdrop();
+  AddBox({4, 0, 4}, Vec3(1), {.kind = MaterialKind::Unlit, .color = Blue});
+  const auto onDisplay = [](int x, int y) {
+    Picture pixel({1, 1});
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel.Bytes());
+    return pixel.At(0, 0);
+  };
+  for (const int side : {80, 160}) {
+    Screen::SetResolution(IVec2(side));
+    Step();
+    EXPECT_THAT(onDisplay(16, 144), LooksLike(Red));
+    EXPECT_THAT(onDisplay(144, 144), LooksLike(Blue));
+    EXPECT_THAT(onDisplay(144, 16), LooksLike(Green));
+    EXPECT_EQ(Renderer::ReadScreen().Width(), side);
+    EXPECT_EQ(glGetError(), GL_NO_ERROR);
+  }
 }
 
 TEST_F(Cameras, LinesAreDrawnInScreenPixels) {

@@ -71,7 +71,7 @@ TEST_F(Models, ToolExportLooksAsItDidInTheTool) {
   const Picture screen = Renderer::ReadScreen();
   const auto inTool = [&](float x, float y) { return screen.At(80 + 16 * x, 80 - 16 * y); };
   const Color red{Sunlight().ambient.faces[4].r, 0, 0};
-  const Color green{0, 0.445f, 0};
+  const Color green{0, 0.527f, 0};
   EXPECT_THAT(inTool(2.5f, 0.5f), LooksLike(red));
   EXPECT_THAT(inTool(1.5f, 0.5f), LooksLike(green));
   EXPECT_THAT(inTool(-3.5f, 0.5f), LooksLike(red));

@@ -111,9 +111,11 @@ TEST_F(Redraw, WaterMovesInStepsAndLeavesTheShadowsAlone) {
   EXPECT_FALSE(before == Renderer::ReadScreen());
 }
 
-TEST_F(Redraw, ScreenComesToRestAfterABurst) {
+TEST_F(Redraw, ScreenComesToRestWhenEffectsHavePlayed) {
   tower.GetNode().Add<ParticleEmitter>(ParticleSettings{.burst = 20, .lifetime = 0.2f, .spread = 2});
-  EXPECT_GT(DrawnIn(15).frames, 8);
+  tower.GetNode().Add<ParticleEmitter>(
+      ParticleSettings{.rate = 50, .duration = 0.1f, .lifetime = 0.2f, .spread = 9});
+  EXPECT_GT(DrawnIn(20).frames, 14);
   EXPECT_EQ(DrawnIn(5), Drawn());
 }
 
