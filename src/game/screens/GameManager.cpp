@@ -1,0 +1,87 @@
+#include "game/screens/GameManager.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/Time.h"
+#include "engine/device/Device.h"
+#include "game/audio/SoundManager.h"
+#include "game/data/GameData.h"
+#include "game/data/GameDataManager.h"
+#include "game/models/ThumbnailGenerator.h"
+#include "game/player/PlayData.h"
+#include "game/screens/MainUI.h"
+#include "game/services/AnalyticsManager.h"
+#include "game/text/Locale.h"
+#include "game/ui/BackButtonHandler.h"
+#include "game/ui/CaptureAndBlurUI.h"
+#include "game/ui/DebugConsole.h"
+#include "game/ui/PopupManager.h"
+#include "game/ui/SceneSwitch.h"
+
+namespace kestrapine {
+namespace {
+
+constexpr float ReviewDelay = 1;
+
+void StartMusic() {
+  SoundManager& sound = *SoundManager::Instance();
+  sound.MusicOn = PlayData::Data().bgmOn;
+  sound.SfxOn = PlayData::Data().sfxOn;
+  sound.PlayBGM(BGMClip::BGM_main, SoundStartMode::Immediately);
+}
+
+void OpenReviewPage() {
+  AnalyticsManager::LogEvent("review_open");
+  Device::OpenUrl(GameData::ReviewURL());
+  PlayData::Data().reviewed = true;
+  PlayData::SaveData();
+}
+
+}  // namespace
+
+void GameManager::LoadDiorama(const std::string& id) {
+  Log::Info("LoadDiorama: {}", id);
+  PlayData::SelectedDioramaID = id;
+  LoadScene(SceneSwitch::PuzzleScene);
+  AnalyticsManager::LogEvent("diorama_enter", "id", id);
+}
+
+void GameManager::LoadScene(const std::string& sceneName) {
+  PlayData::time = Time::UnscaledNow();
+  Start(SceneSwitch::InPlace(sceneName));
+}
+
+void GameManager::RequestReview(Callback<> onClose) {
+  Start(AskForReview(std::move(onClose)));
+}
+
+void GameManager::OnCreated() {
+  Singleton::OnCreated();
+  DebugConsole::Install();
+  GameDataManager::Instance()->Initialize();
+  CaptureAndBlurUI::InitCameras();
+  ThumbnailGenerator::Initialize(*thumbnailCamera);
+  BackButtonHandler::Instance()->onNoMoreToClose = {this, &GameManager::ConfirmExit};
+}
+
+void GameManager::OnFirstFrame() {
+  StartMusic();
+  if (PlayData::IsLoaded()) PlayData::AutoSave();
+  if (!PlayData::IsTutorialComplete(TutorialProgress::CompleteFirstPuzzle))
+    return LoadDiorama(GameData::Instance().FirstTutorialPuzzle);
+
+  if (std::exchange(PlayData::ShowReviewPopup, false)) RequestReview();
+}
+
+void GameManager::ConfirmExit() {
+  PopupManager::Instance()->Confirm(Locale::Get("ui.popup.exit.title"), Locale::Get("ui.popup.exit.msg"), "", "",
+                                    {this, Application::Quit});
+}
+
+Routine GameManager::AskForReview(Callback<> onClose) {
+  co_await Seconds(ReviewDelay);
+  AnalyticsManager::LogEvent("review_request");
+  PopupManager::Instance()->Confirm(Locale::Get("ui.tutorial.reviewTitle"), Locale::Get("ui.tutorial.review"),
+                                    Locale::Get("ui.btn.review"), "", {this, OpenReviewPage}, onClose);
+}
+
+}  // namespace kestrapine

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Callback.h"
+#include "game/base/Singleton.h"
+
+namespace kestrapine {
+
+class Camera;
+class MainUI;
+
+/// The main scene's manager.
+class GameManager : public Singleton<GameManager> {
+ public:
+  Ref<MainUI> ui;
+  Ref<Camera> thumbnailCamera;
+
+  /// Opens the diorama's puzzle. While the tutorial waits for one cell, no other opens.
+  void LoadDiorama(const std::string& id);
+  /// Without the loading screen.
+  void LoadScene(const std::string& sceneName);
+  void RequestReview(Callback<> onClose = {});
+
+ protected:
+  void OnCreated() override;
+  void OnFirstFrame() override;
+
+ private:
+  void ConfirmExit();
+  Routine AskForReview(Callback<> onClose);
+};
+
+}  // namespace kestrapine

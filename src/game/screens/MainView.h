@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/core/Node.h"
+
+namespace kestrapine {
+
+class Button;
+class MainUI;
+
+/// The main screen's frame: the two bars, and the place of the panels under them.
+struct MainView {
+  MainUI& ui;
+  /// Fills the safe area.
+  Node& panels;
+  Button& profileButton;
+  Button& giftButton;
+  Button& settingsButton;
+
+  static MainView Build(Node& safeArea);
+  /// Makes a button of the top bar open a popup.
+  static void OpenOnClick(Button& button, Node::Builder popup);
+};
+
+}  // namespace kestrapine
