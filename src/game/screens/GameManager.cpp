@@ -3,10 +3,13 @@
 #include "engine/core/Application.h"
 #include "engine/core/Time.h"
 #include "engine/device/Device.h"
+#include "engine/render/Camera.h"
 #include "game/audio/SoundManager.h"
+#include "game/cloud/GameServiceManager.h"
 #include "game/data/GameData.h"
 #include "game/data/GameDataManager.h"
 #include "game/models/ThumbnailGenerator.h"
+#include "game/online/DBManager.h"
 #include "game/player/PlayData.h"
 #include "game/screens/MainUI.h"
 #include "game/services/AnalyticsManager.h"
@@ -58,6 +61,8 @@ void GameManager::OnCreated() {
   Singleton::OnCreated();
   DebugConsole::Install();
   GameDataManager::Instance()->Initialize();
+  GameServiceManager::Instance()->Initialize();
+  DBManager::Instance()->Initialize();
   CaptureAndBlurUI::InitCameras();
   ThumbnailGenerator::Initialize(*thumbnailCamera);
   BackButtonHandler::Instance()->onNoMoreToClose = {this, &GameManager::ConfirmExit};
@@ -73,8 +78,8 @@ void GameManager::OnFirstFrame() {
 }
 
 void GameManager::ConfirmExit() {
-  PopupManager::Instance()->Confirm(Locale::Get("ui.popup.exit.title"), Locale::Get("ui.popup.exit.msg"), "", "",
-                                    {this, Application::Quit});
+  PopupManager::Instance()->Confirm(Locale::Get("ui.popup.exit.title"), Locale::Get("ui.popup.exit.msg"), "",
+                                    "", {this, Application::Quit});
 }
 
 Routine GameManager::AskForReview(Callback<> onClose) {

@@ -61,7 +61,8 @@ void MainUI::UpdateMainButtonLock() {
   for (std::size_t i = 0; i < ButtonPanels.size(); ++i) {
     const MainPanel panel = ButtonPanels[i];
     if (panel == MainPanel::Catalogue) continue;
-    const bool isLockShown = panel == MainPanel::Shop ? settings.isShopMenuLocked : settings.isContestMenuLocked;
+    const bool isLockShown =
+        panel == MainPanel::Shop ? settings.isShopMenuLocked : settings.isContestMenuLocked;
     mainButtons[i]->SetLock(!isLockShown && !RequirementOf(panel));
   }
 }

@@ -43,11 +43,13 @@ TabButton& AddMainButton(Node& row, const ButtonLook& look) {
   Node& node = Widgets::AddArea(row, look.name, Place::Flexible());
   auto& tab = node.Add<TabButton>();
   const Place glow = Place::At(Align::Top, {148, 88}, {0, 22}).Pivoted(Vec2(0.5f));
-  tab.selectOn = Widgets::AddPlate(node, "selectOn", glow, Theme::Coral.WithAlpha(0.14f), Corners::Round).GetNode();
+  tab.selectOn =
+      Widgets::AddPlate(node, "selectOn", glow, Theme::Coral.WithAlpha(0.14f), Corners::Round).GetNode();
   tab.selectOn->Add<StateAnimator>().AddState("swell", Swell);
 
   Icon& icon = Widgets::AddIcon(node, "icon", Place::At(Align::Top, {66, 66}, {0, 33}), look.glyph);
-  Label& caption = Widgets::AddText(node, "caption", Place::Top(44, 116).InsetX(6), look.key, Theme::Caption.OneLine());
+  Label& caption =
+      Widgets::AddText(node, "caption", Place::Top(44, 116).InsetX(6), look.key, Theme::Caption.OneLine());
   tab.OnOffColorObjects = {icon.GetNode(), caption.GetNode()};
   tab.OnColor = Theme::Coral;
   tab.OffColor = Theme::Muted;

@@ -12,7 +12,8 @@ UserLevelButton& UserLevelButton::Build(Node& parent, const Place& place) {
   Widgets::MakeButton(pill);
   auto& badge = pill.Add<UserLevelButton>();
   badge.userIcon = Widgets::AddPicture(pill, "userIcon", Place::Sized(80, 80));
-  badge.userLevelText = Widgets::AddLabel(pill, "userLevelText", Place().FitWidth(150), "", Theme::Body.OneLine());
+  badge.userLevelText =
+      Widgets::AddLabel(pill, "userLevelText", Place().FitWidth(150), "", Theme::Body.OneLine());
   Place bar = Place::Height(24);
   bar.flex = 1;
   badge.progressBar = Widgets::AddProgressBar(pill, "progressBar", bar);
@@ -20,9 +21,11 @@ UserLevelButton& UserLevelButton::Build(Node& parent, const Place& place) {
 }
 
 void UserLevelButton::OnFirstFrame() {
-  PlayData::Level.Subscribe(this, [this](int level) { userLevelText->SetText(fmt::format("Lv. {}", level)); });
+  PlayData::Level.Subscribe(this,
+                            [this](int level) { userLevelText->SetText(fmt::format("Lv. {}", level)); });
   progressBar->fillAmount = PlayData::GetLevelProgress(PlayData::CurrentLevel());
-  PlayData::UserIcon.Subscribe(this, [this](int index) { userIcon->texture = GameData::GetProfileIcon(index); });
+  PlayData::UserIcon.Subscribe(this,
+                               [this](int index) { userIcon->texture = GameData::GetProfileIcon(index); });
 }
 
 }  // namespace kestrapine

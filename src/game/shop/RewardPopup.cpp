@@ -24,7 +24,8 @@ void RewardPopup::Show(const RewardBoxData& rewardBox) {
   reward = rewardBox;
   preventClose = isMusicLowered = true;
   SoundManager::Instance()->SetBGMVolume(SoundVolume::Low);
-  SoundManager::Instance()->PlayLoopingSFx(SfxClip::intro_embient, AmbienceVolume, SoundStartMode::Immediately);
+  SoundManager::Instance()->PlayLoopingSFx(SfxClip::intro_embient, AmbienceVolume,
+                                           SoundStartMode::Immediately);
   nextStep = reward.boxOpen ? Step::Box : Step::Gems;
   RenderNextRewardWrapper();
 }

@@ -81,7 +81,8 @@ void AddSunburst(Node& stage) {
     ray.GetNode().SetLocalEulerAngles({0, 0, 180.0f * i / RayCount});
   }
   rays.Add<StateAnimator>().AddState("turn", Turn);
-  Widgets::AddPlate(window, "glow", OnSpot(400), Theme::Cream, Corners::Round).shadow = {Theme::Cream, {}, 120};
+  Widgets::AddPlate(window, "glow", OnSpot(400), Theme::Cream, Corners::Round).shadow = {
+      Theme::Cream, {}, 120};
 }
 
 Node& AddBurst(Node& stage) {
@@ -99,23 +100,28 @@ Node& AddBurst(Node& stage) {
 }
 
 Node& AddSpringingGroup(Node& stage, std::string name, const Place& place) {
-  return Widgets::AddArea(stage, std::move(name), place).Add<StateAnimator>().AddState("spring", SpringUp).GetNode();
+  return Widgets::AddArea(stage, std::move(name), place)
+      .Add<StateAnimator>()
+      .AddState("spring", SpringUp)
+      .GetNode();
 }
 
 void AddBox(RewardPopup& popup, Node& stage) {
   popup.boxGroup = AddSpringingGroup(stage, "boxGroup", OnSpot(400));
   popup.boxImage = Widgets::AddPicture(*popup.boxGroup, "boxImage", Place::Fill());
   popup.boxImage->GetNode().Add<StateAnimator>().AddState("rattle", Rattle);
-  popup.descriptionGroup = Widgets::AddCard(stage, "descriptionGroup", Place::Bottom(132, Theme::Gap).InsetX(Theme::Gap));
-  popup.descriptionText =
-      Widgets::AddLabel(*popup.descriptionGroup, "descriptionText", Place::Fill(Insets::Sides(Theme::Gap, 8)));
+  popup.descriptionGroup =
+      Widgets::AddCard(stage, "descriptionGroup", Place::Bottom(132, Theme::Gap).InsetX(Theme::Gap));
+  popup.descriptionText = Widgets::AddLabel(*popup.descriptionGroup, "descriptionText",
+                                            Place::Fill(Insets::Sides(Theme::Gap, 8)));
 }
 
 void AddResource(RewardPopup& popup, Node& stage) {
   popup.resourceGroup = AddSpringingGroup(stage, "resourceGroup", Place::Fill());
   popup.resourceIcon = Widgets::AddPicture(*popup.resourceGroup, "resourceIcon", OnSpot(340));
   popup.resourceIcon->GetNode().Add<Shine>();
-  Node& pill = Widgets::AddPill(*popup.resourceGroup, "amount", Place::At(Align::Bottom, {340, 132}, {0, 40}));
+  Node& pill =
+      Widgets::AddPill(*popup.resourceGroup, "amount", Place::At(Align::Bottom, {340, 132}, {0, 40}));
   popup.amountText = Widgets::AddLabel(pill, "amountText", Place::Fill().InsetX(Theme::Gap), "",
                                        Theme::Display.Colored(Theme::Violet).OneLine());
 }
@@ -136,7 +142,8 @@ void RewardView::Build(Node& node) {
   AddResource(popup, stage);
   popup.CloseAllRewardObject();
 
-  popup.nextButton = Widgets::AddButton(card, "nextButton", Place::Height(Theme::ButtonHeight), "ui.reward.open");
+  popup.nextButton =
+      Widgets::AddButton(card, "nextButton", Place::Height(Theme::ButtonHeight), "ui.reward.open");
   popup.nextButtonText = Widgets::CaptionOf(*popup.nextButton).GetNode().Get<LocaleText>();
 }
 
