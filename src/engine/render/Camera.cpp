@@ -47,20 +47,22 @@ Mat4 Camera::ViewProjection() const {
 }
 
 glm::dmat4 Camera::PreciseViewProjection(IVec2 targetSize) const {
-  const glm::dvec2 half = HalfExtents(targetSize);
+  const glm::dvec2 size = 2.0f * HalfExtents(targetSize);
+  const glm::dvec2 min = -size * glm::dvec2(axisPoint);
+  const glm::dvec2 max = min + size;
   const double far = std::max<double>(farClip, nearClip + double{SmallestExtent});
-  const glm::dmat4 projection = glm::orthoLH_NO<double>(-half.x, half.x, -half.y, half.y, nearClip, far);
+  const glm::dmat4 projection = glm::orthoLH_NO<double>(min.x, max.x, min.y, max.y, nearClip, far);
   const glm::dmat4 turn = glm::mat4_cast(glm::inverse(glm::dquat(GetNode().Rotation())));
   return glm::translate(projection * turn, -glm::dvec3(GetNode().Position()));
 }
 
 Vec3 Camera::WorldToViewport(Vec3 point) const {
   const Vec3 local = glm::inverse(GetNode().Rotation()) * (point - GetNode().Position());
-  return {(Vec2(local) / HalfExtents(PixelSize()) + 1.0f) / 2.0f, local.z};
+  return {Vec2(local) / HalfExtents(PixelSize()) / 2.0f + axisPoint, local.z};
 }
 
 Vec3 Camera::ViewportToWorld(Vec3 point) const {
-  const Vec3 local((Vec2(point) * 2.0f - 1.0f) * HalfExtents(PixelSize()), point.z);
+  const Vec3 local((Vec2(point) - axisPoint) * 2.0f * HalfExtents(PixelSize()), point.z);
   return GetNode().Position() + GetNode().Rotation() * local;
 }
 

@@ -36,6 +36,8 @@ struct CameraSettings {
   float farClip = 1000;
   /// Width over height; without one, that of the target.
   std::optional<float> aspect;
+  /// The viewport point on the camera's axis. Moving it shifts the picture and leaves the pose alone.
+  Vec2 axisPoint{0.5f};
   LayerMask cullingMask = Layers::All;
   /// Cameras draw in ascending order.
   int order = 0;

@@ -18,6 +18,10 @@ struct ImageUtility {
   /// other, which may come from another player, whatever could lead elsewhere is escaped.
   static std::filesystem::path GetPath(std::string_view imageName);
 
+  /// The image name of the thumbnail of one of the player's dioramas.
+  static std::string SlotThumbnailName(int slotIndex) {
+    return "mydiorama" + std::to_string(slotIndex) + ".png";
+  }
   static void SaveImage(std::string_view bytes, const std::filesystem::path& path);
   static void SaveThumbnail(std::string_view bytes, std::string_view imageName);
   static std::optional<std::string> LoadImage(const std::filesystem::path& path);

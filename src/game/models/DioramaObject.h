@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/math/Bounds.h"
+
+namespace kestrapine {
+
+/// A catalogue item made from its template.
+class DioramaObject : public Component {
+ public:
+  /// The template's local scale, to which the editor's limits are relative.
+  Vec3 originalScale{1};
+
+  /// A copy of the item's template, without this component. Null, with a logged error, when there is none.
+  static Node* Create(const std::string& dioramaID, const std::string& itemName, Node& parent);
+
+  /// In world space, scenery included; the origin when there is no mesh.
+  Bounds GetBounds() const;
+  /// Lets rays hit every mesh but scenery and water.
+  void AddMeshCollider();
+};
+
+}  // namespace kestrapine
