@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Files.h"
-#include "engine/device/Device.h"
+#include "tests/support/BakedAssets.h"
 
 namespace kestrapine {
 namespace {
@@ -22,7 +22,7 @@ EngineOptions Offscreen(EngineOptions options, const TempFolder& folder) {
 EngineFixture::EngineFixture(EngineOptions options) : engine(Offscreen(std::move(options), folder)) {}
 
 EngineOptions EngineFixture::WithBakedAssets() {
-  return {.application = {.assetsFolder = Device::ProgramFolder().parent_path() / "assets"}};
+  return {.application = {.assetsFolder = BakedAssetsFolder()}};
 }
 
 void EngineFixture::WriteAsset(const std::string& file, std::string_view bytes) {

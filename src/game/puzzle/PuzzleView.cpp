@@ -54,7 +54,7 @@ void BuildTopBar(PuzzleUI& ui) {
 }
 
 Image& AddCellPicture(Node& cell) {
-  return AddPicture(cell, "thumnail", Place::Fill(-4));
+  return AddPicture(cell, "thumnail", Place::Fill(6));
 }
 
 Image& AddCellFrame(Node& cell, const char* name, Color color) {

@@ -1,14 +1,12 @@
 #include <csignal>
-#include <cstring>
-#include <thread>
 
-#include <arpa/inet.h>
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "engine/core/Files.h"
 #include "engine/render/Picture.h"
 #include "tests/play/harness/Player.h"
+#include "tests/play/harness/WindowFixture.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/TempFolder.h"
 
@@ -112,80 +110,13 @@ TEST_F(DrivenShowcase, OnlyFramesThatChangeAreDrawnAndNoneWhilePaused) {
   EXPECT_EQ(Hue(Pixel(OnFirstRow)), "green");
 }
 
-/// The showcase in a real window, on a display server of its own whose picture is a file.
-class WindowedShowcase : public testing::Test {
+class WindowedShowcase : public WindowFixture {
  protected:
-  void SetUp() override {
-    const std::optional<std::string> number = server.ReadLine();
-    ASSERT_TRUE(number) << Files::Read(folder / "server log");
-    setenv("DISPLAY", (":" + *number).c_str(), true);
-    setenv("SDL_VIDEODRIVER", "x11", true);
-    setenv("SDL_AUDIODRIVER", "dummy", true);
-    game.emplace(
-        std::vector<std::string>{ChildProcess::Built("showcase"), "window", "--data-dir", folder / "data"},
-        folder / "log");
-    ASSERT_TRUE(Eventually([this] {
-      window = Xdo({"search", "--onlyvisible", "--name", "Kestrapine"});
-      return !window.empty();
-    })) << Files::Read(folder / "log");
-    window.pop_back();
-    Xdo({"windowmove", window, "0", "0", "windowfocus", window});
-  }
-
-  ~WindowedShowcase() override {
-    game.reset();
-    // Asked nicely, it removes its socket.
-    server.Signal(SIGTERM);
-    server.Wait();
-  }
-
-  static bool Eventually(const std::function<bool()>& isSo) {
-    for (int tries = 0; tries < 1200; ++tries) {
-      if (isSo()) return true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return false;
-  }
-
-  static std::string Xdo(std::vector<std::string> words) {
-    words.insert(words.begin(), "xdotool");
-    return ChildProcess::Run(words).output;
-  }
-
-  static void PointAt(IVec2 point) { Xdo({"mousemove", std::to_string(point.x), std::to_string(point.y)}); }
-
-  static void Click(IVec2 point, const std::string& button = "1") {
-    PointAt(point);
-    Xdo({"click", button});
-  }
-
-  Color Pixel(IVec2 point) const {
-    const std::string dump = Files::Read(folder / "Xvfb_screen0");
-    const auto word = [&](std::size_t offset) {
-      std::uint32_t value = 0;
-      std::memcpy(&value, &dump.at(offset), sizeof value);
-      return value;
-    };
-    const std::size_t headerSize = ntohl(word(0));
-    const std::size_t rowSize = ntohl(word(48));
-    const std::size_t paletteSize = ntohl(word(76)) * 12;
-    return Color::Hex(word(headerSize + paletteSize + point.y * rowSize + point.x * 4));
-  }
+  void SetUp() override { Open({ChildProcess::Built("showcase"), "window"}); }
 
   bool Turns(IVec2 point, const std::string& hue) const {
     return Eventually([&] { return Hue(Pixel(point)) == hue; });
   }
-
-  bool Logs(const std::string& text) const {
-    return Eventually([&] { return Files::Read(folder / "log").find(text) != text.npos; });
-  }
-
-  TempFolder folder;
-  ChildProcess server{{"Xvfb", "-displayfd", "1", "-screen", "0", "800x1100x24", "-fbdir", folder.Path(),
-                       "-noreset", "-nolisten", "tcp"},
-                      folder / "server log"};
-  std::optional<ChildProcess> game;
-  std::string window;
 };
 
 TEST_F(WindowedShowcase, EachControlAnswersTheMouseAndTheKeyboard) {
