@@ -12,6 +12,9 @@ namespace kestrapine {
 template <class Value>
 class OrderedMap {
  public:
+  using value_type = std::pair<std::string, Value>;
+  using const_iterator = typename std::vector<value_type>::const_iterator;
+
   const Value* Find(const std::string& key) const {
     const auto place = places.find(key);
     return place == places.end() ? nullptr : &entries[place->second].second;
@@ -44,7 +47,7 @@ class OrderedMap {
   auto end() const { return entries.end(); }
 
  private:
-  std::vector<std::pair<std::string, Value>> entries;
+  std::vector<value_type> entries;
   std::unordered_map<std::string, std::size_t> places;
 };
 

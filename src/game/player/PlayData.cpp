@@ -45,12 +45,11 @@ std::string NameOf(Statistics key) {
   return std::string(Enums::Name(key));
 }
 
-/// The next write puts the exact name beside one in another letter case, so of the two it is the newer.
 void ReadStatistics(const SaveData& record) {
   statDic = {};
   for (const auto& [name, value] : record.statistics) {
     const Statistics key = PlayData::StringToStat(name);
-    if (key == Statistics::Nothing || (statDic.Contains(NameOf(key)) && name != NameOf(key))) continue;
+    if (key == Statistics::Nothing || statDic.Contains(NameOf(key))) continue;
     Log::Info("item.Key: {}, item.Value: {}", name, value);
     statDic[NameOf(key)] = value;
   }
