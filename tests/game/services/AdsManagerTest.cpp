@@ -26,6 +26,7 @@ class RewardedAdverts : public SmallGame {
                        {&owner, [this](const std::string& code) { answers.push_back(code); }});
   }
 
+  platform::Network network{""};
   AdsManager& ads = *AdsManager::Instance();
   std::shared_ptr<platform::AdvertShowing> showing;
   std::vector<std::string> answers;
@@ -56,11 +57,11 @@ TEST_F(RewardedAdverts, ACardThatGoesEarlyPaysNothing) {
 }
 
 TEST_F(RewardedAdverts, WithNoNetworkThereIsNoFillUntilTheCallerTriesAgain) {
-  platform::Network::SetReachable(false);
+  platform::Network::SetMode(platform::Network::Mode::Off);
   Show();
   Show();
   RunFrames();
-  platform::Network::SetReachable(true);
+  platform::Network::SetMode(platform::Network::Mode::On);
   RunFrames(3);
   Show();
   EXPECT_THAT(answers, ElementsAre("ad_not_ready", "ad_not_ready", "ad_no_fill"));
