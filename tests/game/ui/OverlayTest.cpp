@@ -4,12 +4,16 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvases.h"
 #include "engine/ui/Label.h"
+#include "game/player/PlayData.h"
 #include "game/services/AdsManager.h"
+#include "game/text/Locale.h"
 #include "game/ui/AdvertCard.h"
 #include "game/ui/DebugConsole.h"
 #include "game/ui/SceneSwitch.h"
 #include "platform/adverts/Adverts.h"
+#include "platform/network/Network.h"
 #include "tests/game/ui/SceneFixture.h"
+#include "tests/support/FullDisk.h"
 
 namespace kestrapine {
 namespace {
@@ -44,6 +48,30 @@ TEST_F(OverlayTest, AnAdvertPaysOnlyWhenItIsWatchedToTheEnd) {
   watch(3.2);
   EXPECT_EQ(rewards, 1);
   EXPECT_EQ(PopupCount(), 0);
+}
+
+TEST_F(OverlayTest, ARunOfFailedWritesRaisesOneAlert) {
+  PlayData::Load();
+  for (int hints = 5; hints < 8; ++hints) {
+    PlayData::Hints.Set(hints);
+    {
+      const FullDisk fullDisk;
+      EXPECT_FALSE(PlayData::SaveData());
+    }
+    Settle();
+  }
+  EXPECT_EQ(PopupCount(), 1);
+  EXPECT_TRUE(IsOnScreen(Locale::Get("ui.popup.save.write_failed.title")));
+}
+
+TEST_F(OverlayTest, TheConnectionCheckSpeaksOnlyWithoutANetwork) {
+  const platform::Network network("");
+  EXPECT_FALSE(popups->ShowRequiredConnectionIf());
+  EXPECT_EQ(PopupCount(), 0);
+  platform::Network::SetMode(platform::Network::Mode::Off);
+  EXPECT_TRUE(popups->ShowRequiredConnectionIf());
+  Settle();
+  EXPECT_TRUE(IsOnScreen("You need to be online for this. Check your connection and try again."));
 }
 
 TEST_F(OverlayTest, TheConsoleFollowsTheLogInDebugBuildsOnly) {
