@@ -10,18 +10,18 @@ namespace {
 /// Shaders are compiled and caches filled in these.
 constexpr int WarmUpRounds = 5;
 
-double MillisecondsOf(const std::function<void()>& work) {
-  const auto start = std::chrono::steady_clock::now();
-  work();
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-
 double Median(std::vector<double> values) {
   std::ranges::sort(values);
   return values[values.size() / 2];
 }
 
 }  // namespace
+
+double MillisecondsOf(const std::function<void()>& work) {
+  const auto start = std::chrono::steady_clock::now();
+  work();
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
 
 void MeasureRatio(benchmark::State& state, const std::function<void()>& subject,
                   const std::function<void()>& baseline) {
@@ -34,6 +34,11 @@ void MeasureRatio(benchmark::State& state, const std::function<void()>& subject,
     subjectTimes.push_back(MillisecondsOf(subject));
     baselineTimes.push_back(MillisecondsOf(baseline));
   }
+  ReportRatio(state, subjectTimes, baselineTimes);
+}
+
+void ReportRatio(benchmark::State& state, const std::vector<double>& subjectTimes,
+                 const std::vector<double>& baselineTimes) {
   state.counters["ms"] = Median(subjectTimes);
   state.counters["baselineMs"] = Median(baselineTimes);
   state.counters["ratio"] = Median(subjectTimes) / Median(baselineTimes);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
@@ -10,5 +11,10 @@ namespace kestrapine {
 /// milliseconds of each, as "ms" and "baselineMs", and the first over the second as "ratio".
 void MeasureRatio(benchmark::State& state, const std::function<void()>& subject,
                   const std::function<void()>& baseline);
+
+/// The same for a benchmark that has to take the times itself.
+double MillisecondsOf(const std::function<void()>& work);
+void ReportRatio(benchmark::State& state, const std::vector<double>& subjectTimes,
+                 const std::vector<double>& baselineTimes);
 
 }  // namespace kestrapine

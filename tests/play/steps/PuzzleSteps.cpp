@@ -80,13 +80,16 @@ void OpenTab(Player& player, const std::string& name) {
   player.Tap(tab);
 }
 
+Vec2 DropPoint(const Target& target, const UiNode& cell) {
+  const float pictureSide = std::max(target.rect.width, target.rect.height);
+  return target.rect.Center() - Vec2(0, pictureSide / 2 + DragOffset * cell.rect.width / CellSize);
+}
+
 void Carry(Player& player, const Target& target) {
   const UiNode cell = player.ScrollTo("itemPanel/tray", target.cell);
-  const Vec2 lift(
-      0, std::max(target.rect.width, target.rect.height) / 2 + DragOffset * cell.rect.width / CellSize);
   player.Press(cell.Center());
   player.MoveTo(cell.Center() + Vec2(0, cell.rect.height / 2));
-  player.MoveTo(target.rect.Center() - lift);
+  player.MoveTo(DropPoint(target, cell));
 }
 
 void PlacePiece(Player& player, const Target& target) {

@@ -27,6 +27,8 @@ Target TargetNamed(Player& player, const std::string& name);
 int PlacedCount(Player& player);
 void OpenTab(Player& player, const std::string& name);
 
+/// Where the finger is when the picture of a piece from that cell is over the target.
+Vec2 DropPoint(const Target& target, const UiNode& cell);
 /// Drags a piece out of the tray and holds its picture over the target.
 void Carry(Player& player, const Target& target);
 /// The same, and lets go; throws unless the piece lands.
