@@ -18,7 +18,20 @@ Vec2 LeftOf(Vec2 from, Vec2 to) {
 
 Outline Oval(float width, float depth, int sides) {
   Outline outline;
-  for (int side = 0; side < sides; ++side) outline.push_back(Direction(360.0f * side / sides) * Vec2(width, depth) / 2.0f);
+  for (int side = 0; side < sides; ++side)
+    outline.push_back(Direction(360.0f * side / sides) * Vec2(width, depth) / 2.0f);
+  return outline;
+}
+
+Outline Oblong(float width, float height) {
+  return {{-width / 2, 0}, {width / 2, 0}, {width / 2, height}, {-width / 2, height}};
+}
+
+Outline Scalloped(float radius, float depth, int waves) {
+  Outline outline;
+  for (int point = 0; point < waves * 3; ++point) {
+    outline.push_back(Direction(120.0f * point / waves) * (point % 3 == 0 ? radius - depth : radius));
+  }
   return outline;
 }
 
@@ -77,7 +90,8 @@ Outline Inset(const Outline& outline, float distance) {
   for (std::size_t index = 0; index < count; ++index) {
     const Vec2 before = LeftOf(points[(index + count - 1) % count], points[index]);
     const Vec2 after = LeftOf(points[index], points[(index + 1) % count]);
-    inset.push_back(points[index] + (before + after) * distance / std::max(1 + glm::dot(before, after), LeastOpening));
+    inset.push_back(points[index] +
+                    (before + after) * distance / std::max(1 + glm::dot(before, after), LeastOpening));
   }
   return inset;
 }
@@ -90,7 +104,8 @@ Path Curve(const Path& points, int steps) {
     const Vec3 c = points[index + 1], d = points[std::min(index + 2, last)];
     for (int step = 0; step < steps; ++step) {
       const float t = static_cast<float>(step) / steps;
-      curve.push_back(b + 0.5f * t * (c - a + t * (2.0f * a - 5.0f * b + 4.0f * c - d + t * (3.0f * (b - c) + d - a))));
+      curve.push_back(
+          b + 0.5f * t * (c - a + t * (2.0f * a - 5.0f * b + 4.0f * c - d + t * (3.0f * (b - c) + d - a))));
     }
   }
   curve.push_back(points.back());

@@ -12,6 +12,10 @@ using Path = std::vector<Vec3>;
 
 Outline Oval(float width, float depth, int sides = 16);
 Outline RoundedRectangle(float width, float depth, float radius, int cornerSteps = 4);
+/// Stands on the first axis.
+Outline Oblong(float width, float height);
+/// A circle with a wavy edge: pie crusts, doilies, rosettes.
+Outline Scalloped(float radius, float depth, int waves);
 /// One point looks along the second axis.
 Outline Star(float outerRadius, float innerRadius, int points = 5);
 /// Stands on the first axis and ends in a half circle: doors and windows.

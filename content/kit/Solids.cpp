@@ -45,13 +45,15 @@ bool IsEar(const Outline& outline, Vec2 a, Vec2 b, Vec2 c) {
 /// Fills a roughly flat ring, which need not be convex, by cutting off one corner after another.
 Shape Lid(Path ring, Paint paint) {
   Vec3 normal(0);
-  for (std::size_t index = 2; index < ring.size(); ++index) normal += glm::cross(ring[index - 1] - ring[0], ring[index] - ring[0]);
+  for (std::size_t index = 2; index < ring.size(); ++index)
+    normal += glm::cross(ring[index - 1] - ring[0], ring[index] - ring[0]);
   Shape lid;
   if (normal == Vec3(0)) return lid;
   normal = glm::normalize(normal);
   const Vec3 across = LevelSideOf(normal);
   Outline flat;
-  for (Vec3 point : ring) flat.emplace_back(glm::dot(point, across), glm::dot(point, glm::cross(normal, across)));
+  for (Vec3 point : ring)
+    flat.emplace_back(glm::dot(point, across), glm::dot(point, glm::cross(normal, across)));
   for (std::size_t index = 0, misses = 0; ring.size() >= 3 && misses <= ring.size(); ++index, ++misses) {
     index %= ring.size();
     const std::size_t before = (index + ring.size() - 1) % ring.size(), after = (index + 1) % ring.size();
@@ -65,21 +67,24 @@ Shape Lid(Path ring, Paint paint) {
 }
 
 Shape ClosedSkin(const std::vector<Path>& rings, Paint paint) {
-  return Skin(rings, paint) + Lid({rings.front().rbegin(), rings.front().rend()}, paint) + Lid(rings.back(), paint);
+  return Skin(rings, paint) + Lid({rings.front().rbegin(), rings.front().rend()}, paint) +
+         Lid(rings.back(), paint);
 }
 
 std::vector<Path> Revolve(const std::vector<Vec2>& profile, int sides) {
   std::vector<Path> rings;
   for (Vec2 point : profile) {
     Path& ring = rings.emplace_back();
-    for (int side = 0; side < sides; ++side) ring.push_back(Around(point.x, 360.0f * side / sides) + AxisUp * point.y);
+    for (int side = 0; side < sides; ++side)
+      ring.push_back(Around(point.x, 360.0f * side / sides) + AxisUp * point.y);
   }
   return rings;
 }
 
 std::vector<Vec2> ArcProfile(float radius, float fromDegrees, float toDegrees, int steps, float offset = 0) {
   std::vector<Vec2> profile;
-  for (Vec3 point : Arc(radius, fromDegrees, toDegrees, steps)) profile.emplace_back(point.x + offset, point.y);
+  for (Vec3 point : Arc(radius, fromDegrees, toDegrees, steps))
+    profile.emplace_back(point.x + offset, point.y);
   return profile;
 }
 
@@ -121,7 +126,8 @@ Shape Box(Vec3 size, Paint paint, float bevel) {
 
 Shape Cylinder(float radius, float height, Paint paint, int sides, float bevel) {
   bevel = BevelFor(bevel, {radius, height, radius});
-  return Lathe({{radius - bevel, 0}, {radius, bevel}, {radius, height - bevel}, {radius - bevel, height}}, paint, sides);
+  return Lathe({{radius - bevel, 0}, {radius, bevel}, {radius, height - bevel}, {radius - bevel, height}},
+               paint, sides);
 }
 
 Shape Cone(float radius, float height, Paint paint, int sides) {
@@ -144,6 +150,11 @@ Shape Patch(const Outline& outline, Paint paint) {
   return Lid(Level(outline, 0), paint);
 }
 
+Shape Decal(const Outline& outline, Paint paint) {
+  constexpr float Lift = 0.012f;
+  return Patch(outline, paint).Pitched(-90).Scaled(1, 1, -1).At(0, 0, Lift);
+}
+
 Path Level(const Outline& outline, float height, float scale) {
   Path ring;
   for (Vec2 point : Anticlockwise(outline)) ring.emplace_back(point.x * scale, height, point.y * scale);
@@ -154,7 +165,8 @@ Path Level(const Outline& outline, float height, float scale) {
 Shape Slab(const Outline& outline, float height, Paint paint, float bevel) {
   const Outline inner = Inset(outline, bevel);
   const Shape end = Patch(inner, paint);
-  return Skin({Level(inner, 0), Level(outline, bevel), Level(outline, height - bevel), Level(inner, height)}, paint) +
+  return Skin({Level(inner, 0), Level(outline, bevel), Level(outline, height - bevel), Level(inner, height)},
+              paint) +
          end.Up(height) + end.Scaled(1, -1, 1);
 }
 
@@ -166,13 +178,18 @@ Shape Loft(const std::vector<Path>& rings, Paint paint) {
   const Shape loft = ClosedSkin(rings, paint);
   float volume = 0;
   for (const Face& face : loft.Faces()) {
-    volume += glm::dot(face.corners[0].position, glm::cross(face.corners[1].position, face.corners[2].position));
+    volume +=
+        glm::dot(face.corners[0].position, glm::cross(face.corners[1].position, face.corners[2].position));
   }
   return volume >= 0 ? loft : ClosedSkin({rings.rbegin(), rings.rend()}, paint);
 }
 
 Shape Ball(float radius, Paint paint, int sides) {
   return Lathe(ArcProfile(radius, -90, 90, std::max(sides * 3 / 5, 3)), paint, sides);
+}
+
+Shape Egg(Vec3 radii, Paint paint, int sides) {
+  return Ball(1, paint, sides).Scaled(radii.x, radii.y, radii.z).Smooth(70);
 }
 
 Shape Blob(float radius, Paint paint, int seed, float roughness, int detail) {

@@ -24,6 +24,8 @@ Shape Slab(const Outline& outline, float height, Paint paint, float bevel = 0);
 Shape Panel(const Outline& outline, float thickness, Paint paint, float bevel = 0);
 /// Only the upper face of an outline of (x, z), at height 0.
 Shape Patch(const Outline& outline, Paint paint);
+/// Only the front of an upright outline of (x, y), just before z = 0: a pattern on a wall.
+Shape Decal(const Outline& outline, Paint paint);
 /// A skin over closed rings of equally many points, closed at both ends: hulls, cliffs, odd bodies.
 Shape Loft(const std::vector<Path>& rings, Paint paint);
 /// An outline of (x, z) as a ring for `Loft`.
@@ -31,6 +33,8 @@ Path Level(const Outline& outline, float height, float scale = 1);
 
 /// Centred on the origin.
 Shape Ball(float radius, Paint paint, int sides = 10);
+/// Smooth, and centred on the origin.
+Shape Egg(Vec3 radii, Paint paint, int sides = 10);
 /// A noisy sphere centred on the origin: foliage, rocks, clouds. Detail 0, 1 and 2 have 20, 80 and 320 faces.
 Shape Blob(float radius, Paint paint, int seed = 0, float roughness = 0.12f, int detail = 1);
 /// Lies flat, centred on the origin.
