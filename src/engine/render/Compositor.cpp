@@ -28,19 +28,20 @@ void main() { result = color; }
 
 constexpr const char* PlainShader = R"(
 uniform sampler2D picture;
-in vec2 point;
+in vec2 source;
 out vec4 result;
-void main() { result = texture(picture, point); }
+void main() { result = texture(picture, source); }
 )";
 
 constexpr const char* GradedShader = R"(
 uniform sampler2D picture;
 uniform mat4 grade;
 uniform float vignette;
+in vec2 source;
 in vec2 point;
 out vec4 result;
 void main() {
-  vec4 color = clamp(grade * texture(picture, point), 0.0, 1.0);
+  vec4 color = clamp(grade * texture(picture, source), 0.0, 1.0);
   vec2 fromCenter = point - 0.5;
   result = vec4(color.rgb * (1.0 - 2.0 * vignette * dot(fromCenter, fromCenter)), color.a);
 }
@@ -99,7 +100,7 @@ void Compositor::DrawBackdrop(const BackdropDraw& backdrop) const {
   stream.Draw(GL_TRIANGLES, vertices);
 }
 
-void Compositor::DrawScenery(const Texture& picture, const Rect& region,
+void Compositor::DrawScenery(const Texture& picture, const Scenery& scenery,
                              const PostProcessSettings& postProcess) const {
   const Mat4 grade = GradeOf(postProcess);
   if (grade == GradeOf({}) && postProcess.vignette == 0) {
@@ -112,18 +113,18 @@ void Compositor::DrawScenery(const Texture& picture, const Rect& region,
   // Pixel falls on pixel, so filtering would only cost time.
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-  stream.DrawRectangle(region.Min() / Vec2(picture.Size()), region.Max() / Vec2(picture.Size()));
+  stream.DrawRectangle(scenery.RegionShare(),
+                       Rect::Between(Vec2(0), scenery.region.Size() / Vec2(picture.Size())));
 }
 
 void Compositor::AddHalo(const Texture& halo, const Scenery& scenery, float strength) const {
-  const Vec2 size = scenery.size;
-  const float reach = Halo::Reach * size.y;
+  const Rect area = scenery.RegionShare(Halo::Reach * scenery.size.y);
   UseGraded(Mat4(strength * HaloGain), 0);
   glEnable(GL_BLEND);
   // Lightens without burning out what is bright already.
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_COLOR);
   halo.Bind();
-  stream.DrawRectangle((scenery.region.Min() - reach) / size, (scenery.region.Max() + reach) / size);
+  stream.DrawRectangle(area, area);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 

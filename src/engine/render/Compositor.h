@@ -13,8 +13,9 @@ class Compositor {
   Compositor();
 
   void DrawBackdrop(const BackdropDraw& backdrop) const;
-  /// The picture is of the target's size.
-  void DrawScenery(const Texture& picture, const Rect& region, const PostProcessSettings& postProcess) const;
+  /// The picture is that of a `SceneryPicture`.
+  void DrawScenery(const Texture& picture, const Scenery& scenery,
+                   const PostProcessSettings& postProcess) const;
   void AddHalo(const Texture& halo, const Scenery& scenery, float strength) const;
   void DrawLines(const std::vector<ScreenLine>& lines, IVec2 targetSize) const;
 

@@ -4,17 +4,18 @@ namespace kestrapine {
 namespace {
 
 constexpr int Height = 160;
+constexpr Rect Whole{0, 0, 1, 1};
 
 constexpr const char* PickBrightShader = R"(
 uniform sampler2D picture;
 uniform vec2 quarterPixel;
-uniform vec4 region;
+uniform vec2 lastPixel;
 uniform float threshold;
-in vec2 point;
+in vec2 source;
 out vec4 result;
 
 vec3 BrightAt(float x, float y) {
-  vec3 color = texture(picture, clamp(point + vec2(x, y) * quarterPixel, region.xy, region.zw)).rgb;
+  vec3 color = texture(picture, min(source + vec2(x, y) * quarterPixel, lastPixel)).rgb;
   return color * smoothstep(threshold - 0.05, threshold + 0.05, max(color.r, max(color.g, color.b)));
 }
 
@@ -27,15 +28,15 @@ void main() {
 constexpr const char* BlurShader = R"(
 uniform sampler2D picture;
 uniform vec2 pixel;
-in vec2 point;
+in vec2 source;
 out vec4 result;
 
 vec4 BothSides(float pixels) {
-  return texture(picture, point + pixel * pixels) + texture(picture, point - pixel * pixels);
+  return texture(picture, source + pixel * pixels) + texture(picture, source - pixel * pixels);
 }
 
 void main() {
-  result = texture(picture, point) * 0.18 + BothSides(1.45) * 0.25 + BothSides(3.4) * 0.12 + BothSides(5.3) * 0.04;
+  result = texture(picture, source) * 0.18 + BothSides(1.45) * 0.25 + BothSides(3.4) * 0.12 + BothSides(5.3) * 0.04;
 }
 )";
 
@@ -44,11 +45,11 @@ void main() {
 Halo::Halo()
     : pickBright(VertexStream::PointShader, PickBrightShader), blur(VertexStream::PointShader, BlurShader) {}
 
-void Halo::Update(const Texture& picture, const Rect& region, float threshold) {
+void Halo::Update(const Texture& picture, const Scenery& scenery, float threshold) {
   if (picture.Stamp() == sourceStamp && threshold == sourceThreshold) return;
   sourceStamp = picture.Stamp();
   sourceThreshold = threshold;
-  const IVec2 size(std::clamp(Height * picture.Width() / picture.Height(), 1, Picture::MaxSide), Height);
+  const IVec2 size(std::clamp(Height * scenery.size.x / scenery.size.y, 1, Picture::MaxSide), Height);
   for (auto& stage : stages) {
     if (!stage || stage->Size() != size) stage = std::make_unique<RenderTexture>(size);
   }
@@ -57,14 +58,13 @@ void Halo::Update(const Texture& picture, const Rect& region, float threshold) {
   stages[0]->BindAsTarget();
   glClearColor(0, 0, 0, 0);
   glClear(GL_COLOR_BUFFER_BIT);
-  const Vec2 min = (region.Min() + 0.5f) / Vec2(picture.Size());
-  const Vec2 max = (region.Max() - 0.5f) / Vec2(picture.Size());
+  const Vec2 pictureSize = picture.Size();
   pickBright.Use();
-  pickBright.Set("quarterPixel", 0.25f / Vec2(size));
-  pickBright.Set("region", Vec4(min, max));
+  pickBright.Set("quarterPixel", 0.25f * scenery.size.y / Height / pictureSize);
+  pickBright.Set("lastPixel", (scenery.region.Size() - 0.5f) / pictureSize);
   pickBright.Set("threshold", threshold);
   picture.Bind();
-  stream.DrawRectangle(min, max);
+  stream.DrawRectangle(scenery.RegionShare(), Rect::Between(Vec2(0), scenery.region.Size() / pictureSize));
 
   Blur(*stages[0], *stages[1], {1, 0});
   Blur(*stages[1], *stages[0], {0, 1});
@@ -75,7 +75,7 @@ void Halo::Blur(const Texture& source, RenderTexture& target, Vec2 direction) co
   source.Bind();
   blur.Use();
   blur.Set("pixel", direction / Vec2(source.Size()));
-  stream.DrawRectangle(Vec2(0), Vec2(1));
+  stream.DrawRectangle(Whole, Whole);
 }
 
 }  // namespace kestrapine

@@ -3,9 +3,9 @@
 #include <array>
 #include <memory>
 
-#include "engine/math/Rect.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/VertexStream.h"
+#include "engine/render/View.h"
 
 namespace kestrapine {
 
@@ -17,8 +17,8 @@ class Halo {
 
   Halo();
 
-  /// From that region of the picture. Does nothing while the picture and the threshold stay the same.
-  void Update(const Texture& picture, const Rect& region, float threshold);
+  /// From the picture of a `SceneryPicture`. Does nothing while the picture and the threshold stay the same.
+  void Update(const Texture& picture, const Scenery& scenery, float threshold);
   const Texture& Pixels() const { return *stages[0]; }
 
  private:

@@ -17,7 +17,8 @@ uniform mat4 toClip;
 uniform mat4 toShadowMap;
 uniform mat3 fromWorld;
 uniform vec3 toSun;
-uniform vec3 toEye;
+// Between the ways to the sun and to the eye.
+uniform vec3 halfway;
 uniform vec3 sunlight;
 uniform vec3 ambient[6];
 uniform float shadowStrength;
@@ -57,7 +58,9 @@ void main() {
   vec3 shaded = paint * sqrt(around + direct * (1.0 - shadowStrength));
   vec3 sunny = paint * sqrt(around + direct);
 
-  float sheen = finish.w * pow(max(dot(n, normalize(toSun + toEye)), 0.0), 6.0);
+  float mirroring = max(dot(n, halfway), 0.0);
+  mirroring *= mirroring;
+  float sheen = finish.w * mirroring * mirroring * mirroring;
   float alpha = mix(color.a, 1.0, sheen);
   sunny += sheen * sunlight;
 
@@ -69,7 +72,7 @@ void main() {
   fromSun = min(mix(sunny, shine, shining), 1.0) * alpha - inShade.rgb;
 
   // Looking up the shadow a little off the surface keeps it from shadowing itself.
-  vec3 lift = (n * (1.0 + 1.4 * sqrt(max(1.0 - facing * facing, 0.0))) + toSun * 0.5) * shadowTexel;
+  vec3 lift = (n * (2.5 - 1.4 * facing * facing) + toSun * 0.5) * shadowTexel;
   shadowPoint = (toShadowMap * vec4(point + fromWorld * lift, 1.0)).xyz;
   gl_Position = toClip * vec4(point, 1.0);
 }
@@ -114,7 +117,8 @@ void SetMatrix(const GlProgram& program, const char* name, const glm::mat3& matr
 
 void SetLight(const GlProgram& program, const Scenery& scenery, const ShadowMap* shadows) {
   program.Set("toSun", -scenery.sunDirection);
-  program.Set("toEye", -scenery.viewDirection);
+  const Vec3 halfway = -scenery.sunDirection - scenery.viewDirection;
+  program.Set("halfway", halfway / std::max(glm::length(halfway), 1e-3f));
   program.Set("sunlight", AsLight(scenery.sunlight.color) * std::max(scenery.sunlight.intensity, 0.0f));
   if (!shadows) return;
   program.Set("shadowStrength", Clamp01(scenery.sunlight.shadowStrength));

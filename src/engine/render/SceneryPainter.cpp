@@ -6,7 +6,8 @@ void SceneryPainter::Paint(const Scenery& scenery, GLuint framebuffer, Occasion 
   const ShadowMap* shadows = PrepareShadows(scenery.shadows, occasion);
 
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-  glViewport(0, 0, scenery.size.x, scenery.size.y);
+  const IVec2 corner = scenery.region.Min();
+  glViewport(-corner.x, -corner.y, scenery.size.x, scenery.size.y);
   glClearColor(0, 0, 0, 0);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   glEnable(GL_DEPTH_TEST);

@@ -15,7 +15,8 @@ class SceneryPainter {
   /// A render on demand leaves the shadow map of the frames as it is.
   enum class Occasion { Frame, OnDemand };
 
-  /// Clears the framebuffer, which has a depth buffer, to transparent and draws into it.
+  /// Clears the framebuffer, which has a depth buffer, to transparent and draws the scenery's region into
+  /// its bottom-left corner.
   void Paint(const Scenery& scenery, GLuint framebuffer, Occasion occasion);
 
  private:

@@ -1,19 +1,30 @@
 #include "engine/render/SceneryPicture.h"
 
 namespace kestrapine {
+namespace {
+
+/// Pixels to spare, so that a model that turns seldom needs new buffers.
+constexpr int Slack = 192;
+
+bool Suits(IVec2 size, IVec2 needed) {
+  return size == glm::clamp(size, needed, needed + Slack);
+}
+
+}  // namespace
 
 void SceneryPicture::Update(const Scenery& scenery, SceneryPainter& painter,
                             SceneryPainter::Occasion occasion) {
   if (scenery == shown) return;
-  if (scenery.size != shown.size || scenery.samples != shown.samples) Allocate(scenery.size, scenery.samples);
+  const IVec2 needed = scenery.region.Size();
+  if (!pixels || !Suits(pixels->Size(), needed) || scenery.samples != shown.samples) {
+    Allocate(glm::min(needed + Slack / 2, scenery.size), scenery.samples);
+  }
   shown = scenery;
   painter.Paint(scenery, framebuffer.Name(), occasion);
 
   pixels->BindAsTarget();
   glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer.Name());
-  const IVec2 min = scenery.region.Min();
-  const IVec2 max = scenery.region.Max();
-  glBlitFramebuffer(min.x, min.y, max.x, max.y, min.x, min.y, max.x, max.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBlitFramebuffer(0, 0, needed.x, needed.y, 0, 0, needed.x, needed.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
 void SceneryPicture::Allocate(IVec2 size, int samples) {

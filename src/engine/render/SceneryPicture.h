@@ -9,14 +9,14 @@ namespace kestrapine {
 
 /// A view's meshes and particles on a transparent ground, kept for as long as they stay the same.
 ///
-/// Only this is multisampled, and only the region that it covers is resolved. The backdrop and the
+/// Only this is multisampled, and it is little larger than the region that they cover. The backdrop and the
 /// interface, which fill most of the screen, never pay for the samples.
 class SceneryPicture {
  public:
   /// Draws only if the scenery, which must not be empty, differs from what it shows.
   void Update(const Scenery& scenery, SceneryPainter& painter, SceneryPainter::Occasion occasion);
 
-  /// Outside the scenery's region it holds leftovers.
+  /// Holds the scenery's region in its bottom-left corner, and leftovers elsewhere.
   const RenderTexture& Pixels() const { return *pixels; }
 
  private:

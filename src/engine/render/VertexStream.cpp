@@ -20,10 +20,11 @@ void VertexStream::Draw(GLenum mode, std::span<const Vertex> vertices) const {
   Gl::CountDraw(mode == GL_TRIANGLES ? vertices.size() / 3 : 0);
 }
 
-void VertexStream::DrawRectangle(Vec2 min, Vec2 max) const {
+void VertexStream::DrawRectangle(const Rect& area, const Rect& source) const {
   std::array<Vertex, 6> vertices;
   std::ranges::transform(SquareCorners, vertices.begin(), [&](Vec2 corner) {
-    return Vertex{Vec3(glm::mix(min, max, corner) * 2.0f - 1.0f, 0)};
+    return Vertex{.position = {(area.Min() + area.Size() * corner) * 2.0f - 1.0f, 0},
+                  .extra = {source.Min() + source.Size() * corner, 0}};
   });
   Draw(GL_TRIANGLES, vertices);
 }

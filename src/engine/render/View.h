@@ -78,6 +78,10 @@ struct Scenery {
 
   bool IsEmpty() const { return region.IsEmpty(); }
   Vec2 ClipUnitsPerWorldUnit() const;
+  /// The region, grown by a margin of pixels, in shares of the view.
+  Rect RegionShare(float margin = 0) const {
+    return Rect::Between((region.Min() - margin) / Vec2(size), (region.Max() + margin) / Vec2(size));
+  }
   bool operator==(const Scenery&) const = default;
 };
 

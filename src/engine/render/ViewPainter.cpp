@@ -7,7 +7,7 @@ void ViewPainter::Prepare(const View& view, SceneryPainter& painter, SceneryPain
   picture.Update(view.scenery, painter, occasion);
   if (view.postProcess.bloom <= 0) return;
   if (!halo) halo.emplace();
-  halo->Update(picture.Pixels(), view.scenery.region, view.postProcess.bloomThreshold);
+  halo->Update(picture.Pixels(), view.scenery, view.postProcess.bloomThreshold);
 }
 
 void ViewPainter::Paint(const View& view, const Compositor& compositor) const {
@@ -19,7 +19,7 @@ void ViewPainter::Paint(const View& view, const Compositor& compositor) const {
     glClear(GL_COLOR_BUFFER_BIT);
   }
   if (!view.scenery.IsEmpty()) {
-    compositor.DrawScenery(picture.Pixels(), view.scenery.region, view.postProcess);
+    compositor.DrawScenery(picture.Pixels(), view.scenery, view.postProcess);
     if (view.postProcess.bloom > 0) compositor.AddHalo(halo->Pixels(), view.scenery, view.postProcess.bloom);
   }
   if (!view.lines.empty()) compositor.DrawLines(view.lines, view.scenery.size);
