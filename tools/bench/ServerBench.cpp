@@ -1,0 +1,125 @@
+#include <deque>
+#include <map>
+
+#include <fmt/core.h>
+
+#include "bench/Ratio.h"
+#include "server/Backend.h"
+#include "server/HttpServer.h"
+#include "tests/support/ApiClient.h"
+#include "tests/support/TestStore.h"
+
+namespace kestrapine {
+namespace {
+
+using nlohmann::json;
+
+constexpr int SmallContest = 100;
+constexpr int LargeContest = 100'000;
+constexpr int Rounds = 200;
+
+/// A server whose first contest is ranked and whose second is running, each with that many entries.
+class Site {
+ public:
+  Site(StoreKind kind, int entries) : entries(entries), store(kind) {
+    Fill(1);
+    backend.CloseContest("en");
+    Fill(2);
+    for (int i = 0; i < 10; ++i) player.Like(std::to_string(i * entries / 10), 2);
+  }
+
+  /// Sites are kept, since filling a large one takes most of the time.
+  static Site& Of(StoreKind kind, int entries) {
+    static std::map<std::pair<StoreKind, int>, Site> sites;
+    return sites.try_emplace({kind, entries}, kind, entries).first->second;
+  }
+
+  std::string PageTarget(int round) const {
+    constexpr int Scatter = 7919;
+    return fmt::format("/db/meta/en/2?order=key&start={}&first=10", std::int64_t{round} * Scatter % (entries - 10));
+  }
+
+  void Page() { Read(PageTarget(++round), 10); }
+  void Count() { Read("/db/meta/en/2?order=key&last=1", 1); }
+  void Ranking() { Read("/db/meta/en/1?order=p&last=30", 30); }
+  void Likes() { Read("/db/likes/en/2?order=$me&equal=true", 10); }
+  /// With its withdrawal, which keeps the contest at its size.
+  void Submission() { player.Call("PATCH", "/db", ApiClient::Withdrawal(player.Submit(2), 2)); }
+
+  int Port() const { return http.Port(); }
+
+ private:
+  void Fill(int contest) {
+    json summaries, layouts, likes;
+    const json sample = ApiClient::Submission("0");
+    for (int i = 0; i < entries; ++i) {
+      const std::string key = std::to_string(i);
+      summaries[key] = sample["meta/en/1/0"];
+      summaries[key].update({{"u", "author" + key}, {"l", 1}});
+      layouts[key] = sample["entries/en/1/0"];
+      likes[key]["fan" + key] = true;
+    }
+    backend.Set(fmt::format("meta/en/{}", contest), summaries.dump());
+    backend.Set(fmt::format("entries/en/{}", contest), layouts.dump());
+    backend.Set(fmt::format("likes/en/{}", contest), likes.dump());
+  }
+
+  void Read(const std::string& target, std::size_t expectedRows) {
+    if (player.Get(target).size() != expectedRows) throw std::runtime_error("A wrong answer to " + target);
+  }
+
+  int entries;
+  int round = 0;
+  TestStore store;
+  server::Backend backend{{.store = store.Location()}};
+  server::HttpServer http{backend, {.patience = std::chrono::hours(1)}};
+  ApiClient player = ApiClient::NewPlayer(http.Port());
+};
+
+/// A request in a contest of 100,000 entries over the same in one of 100. The ratio should stay under 2.
+void ContestGrowth(benchmark::State& state, StoreKind kind, void (Site::*request)()) {
+  Site& large = Site::Of(kind, LargeContest);
+  Site& small = Site::Of(kind, SmallContest);
+  MeasureRatio(state, [&] { (large.*request)(); }, [&] { (small.*request)(); });
+}
+
+const bool areGrowthsRegistered = [] {
+  const std::pair<const char*, StoreKind> stores[] = {{"Sqlite", StoreKind::Sqlite}, {"Postgres", StoreKind::Postgres}};
+  const std::pair<const char*, void (Site::*)()> requests[] = {{"Page", &Site::Page},
+                                                               {"Count", &Site::Count},
+                                                               {"Ranking", &Site::Ranking},
+                                                               {"Likes", &Site::Likes},
+                                                               {"Submission", &Site::Submission}};
+  for (const auto& [storeName, kind] : stores) {
+    for (const auto& [requestName, request] : requests) {
+      const std::string name = fmt::format("ContestGrowth/{}/{}", storeName, requestName);
+      benchmark::RegisterBenchmark(name.c_str(), ContestGrowth, kind, request)->Iterations(Rounds);
+    }
+  }
+  return true;
+}();
+
+/// Bursts of page reads over bursts of empty requests, each from 256 connections at once. The ratio should
+/// stay under 20, with no errors.
+void PagesUnderLoad(benchmark::State& state) {
+  constexpr int Connections = 256, RequestsEach = 10;
+  Site& site = Site::Of(StoreKind::Sqlite, LargeContest);
+  std::deque<HttpConnection> connections;
+  for (int i = 0; i < Connections; ++i) connections.emplace_back(site.Port());
+
+  int errors = 0, round = 0;
+  const auto burst = [&](const std::function<std::string()>& target) {
+    for (int turn = 0; turn <= RequestsEach; ++turn) {
+      for (HttpConnection& connection : connections) {
+        if (turn > 0) errors += connection.Read().status != 200;
+        if (turn < RequestsEach) connection.Write(HttpConnection::Format("GET", target()));
+      }
+    }
+  };
+  MeasureRatio(state, [&] { burst([&] { return site.PageTarget(++round); }); }, [&] { burst([] { return "/health"; }); });
+  state.counters["errors"] = errors;
+}
+BENCHMARK(PagesUnderLoad)->Iterations(15);
+
+}  // namespace
+}  // namespace kestrapine
