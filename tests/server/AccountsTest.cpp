@@ -14,7 +14,8 @@ const Json DeviceKey = {{"key", std::string(64, '7')}};
 
 TEST_P(SignIn, ByEmailKeepsNoSecretInTheClear) {
   const Json account = nobody.Call("POST", "/auth/signup", Ada);
-  EXPECT_EQ(StatusOf(nobody, "POST", "/auth/signup", R"({"email":"ADA@example.org","password":"another"})"), 409);
+  EXPECT_EQ(StatusOf(nobody, "POST", "/auth/signup", R"({"email":"ADA@example.org","password":"another"})"),
+            409);
   EXPECT_EQ(StatusOf(nobody, "POST", "/auth/signup", R"({"email":"bo@example.org","password":"123"})"), 400);
   const Json session = nobody.Call("POST", "/auth/signin", Ada);
   EXPECT_EQ(session["uid"], account["uid"]);
@@ -24,8 +25,9 @@ TEST_P(SignIn, ByEmailKeepsNoSecretInTheClear) {
 
   nobody.Call("POST", "/game-service/signin", DeviceKey);
   Store tables(store.Location());
-  const std::string kept = testing::PrintToString(Transaction(tables, Access::Read)
-      .Rows(1, "SELECT login || password_hash FROM accounts UNION ALL SELECT digest FROM tokens"));
+  const std::string kept = testing::PrintToString(
+      Transaction(tables, Access::Read)
+          .Rows(1, "SELECT login || password_hash FROM accounts UNION ALL SELECT digest FROM tokens"));
   EXPECT_THAT(kept, HasSubstr("scrypt"));
   for (const Json& secret : {Ada["password"], session["token"], DeviceKey["key"]}) {
     EXPECT_THAT(kept, Not(HasSubstr(secret.get<std::string>())));
@@ -39,10 +41,12 @@ TEST_P(SignIn, ByEmailKeepsNoSecretInTheClear) {
 TEST_P(SignIn, FailuresAreThrottledForAWhile) {
   nobody.Call("POST", "/auth/signup", Ada);
   for (int miss = 0; miss < 10; ++miss) {
-    EXPECT_EQ(StatusOf(nobody, "POST", "/auth/signin", R"({"email":"ada@example.org","password":"guess"})"), 401);
+    EXPECT_EQ(StatusOf(nobody, "POST", "/auth/signin", R"({"email":"ada@example.org","password":"guess"})"),
+              401);
   }
   EXPECT_EQ(StatusOf(nobody, "POST", "/auth/signin", Ada.dump()), 429);
-  EXPECT_EQ(StatusOf(nobody, "POST", "/auth/signin", R"({"email":"bo@example.org","password":"guess"})"), 401);
+  EXPECT_EQ(StatusOf(nobody, "POST", "/auth/signin", R"({"email":"bo@example.org","password":"guess"})"),
+            401);
   Pass(std::chrono::minutes(5));
   EXPECT_EQ(StatusOf(nobody, "POST", "/auth/signin", Ada.dump()), 200);
 }
@@ -68,7 +72,8 @@ TEST_P(SignIn, SavedGamesArePrivateAndAConflictKeepsTheLongerPlayed) {
   other.token = other.Call("POST", "/game-service/signin", {{"key", std::string(64, '8')}})["token"];
   const std::string slot = "/game-service/saves/Autosaved";
   const auto save = [&](const std::string& data, int played, int seenRevision) {
-    const Json body = {{"data", data}, {"description", "d"}, {"playedSeconds", played}, {"revision", seenRevision}};
+    const Json body = {
+        {"data", data}, {"description", "d"}, {"playedSeconds", played}, {"revision", seenRevision}};
     return StatusOf(owner, "PUT", slot, body.dump());
   };
   EXPECT_EQ(save("AAAA", 100, 0), 200);
@@ -76,7 +81,8 @@ TEST_P(SignIn, SavedGamesArePrivateAndAConflictKeepsTheLongerPlayed) {
   EXPECT_EQ(owner.Get(slot)["data"], "AAAA");
   EXPECT_EQ(save("CCCC", 101, 0), 200);
   EXPECT_EQ(save("DDDD", 5, 2), 200) << "a device that has seen the copy may replace it";
-  EXPECT_EQ(owner.Get("/game-service/saves"), Json::parse(R"([{"name":"Autosaved","description":"d","playedSeconds":5}])"));
+  EXPECT_EQ(owner.Get("/game-service/saves"),
+            Json::parse(R"([{"name":"Autosaved","description":"d","playedSeconds":5}])"));
   EXPECT_EQ(StatusOf(other, "GET", slot), 404);
   EXPECT_EQ(StatusOf(nobody, "GET", slot), 401);
 }

@@ -36,7 +36,8 @@ TEST_P(Contests, CountsFollowLikesAndCommentsWhichGoWithTheEntry) {
 
 TEST_P(Contests, TheDeadlineRanksRewardsAndStartsTheNext) {
   EXPECT_EQ(Stored("info").size(), 9u);
-  EXPECT_EQ(Stored("info/zh"), Json::parse(R"({"current":1,"startAt":"2026-03-14T09:00:00+00:00","days":7})"));
+  EXPECT_EQ(Stored("info/zh"),
+            Json::parse(R"({"current":1,"startAt":"2026-03-14T09:00:00+00:00","days":7})"));
   std::vector<ApiClient> players;
   for (int i = 0; i < 12; ++i) players.emplace_back(NewPlayer()).Submit();
   for (const char* key : {"11", "10", "9"}) owner.Like(key);
@@ -51,10 +52,11 @@ TEST_P(Contests, TheDeadlineRanksRewardsAndStartsTheNext) {
   EXPECT_EQ(owner.Send("PATCH", "/db", ApiClient::Submission(lateKey).dump()).status, 409);
   EXPECT_EQ(players[0].Send("PATCH", "/db", ApiClient::Withdrawal("0").dump()).status, 409);
   EXPECT_EQ(players[0].Send("PUT", "/files/images/contest/en/1/0.png", "another").status, 409);
-  EXPECT_EQ(nobody.Get("/db/info/en"), Json::parse(R"({"current":2,"startAt":"2026-03-21T09:00:00+00:00","days":7})"));
+  EXPECT_EQ(nobody.Get("/db/info/en"),
+            Json::parse(R"({"current":2,"startAt":"2026-03-21T09:00:00+00:00","days":7})"));
 
-  const std::pair<int, int> worstFirst[] = {{8, 0}, {7, 0}, {6, 10}, {5, 10}, {4, 10}, {3, 10},
-                                            {2, 10}, {1, 5}, {0, 5}, {10, 3}, {9, 2}, {11, 1}};
+  const std::pair<int, int> worstFirst[] = {{8, 0},  {7, 0}, {6, 10}, {5, 10}, {4, 10}, {3, 10},
+                                            {2, 10}, {1, 5}, {0, 5},  {10, 3}, {9, 2},  {11, 1}};
   const Json ranking = nobody.Get("/db/meta/en/1?order=p&last=30");
   ASSERT_EQ(ranking.size(), std::size(worstFirst));
   for (std::size_t i = 0; i < ranking.size(); ++i) {
@@ -63,7 +65,8 @@ TEST_P(Contests, TheDeadlineRanksRewardsAndStartsTheNext) {
     EXPECT_EQ(ranking[i][1].value("rk", 0), award);
     const Json gifts = players[key].Get("/db/gifts/$me?order=received_at&equal=%22%22");
     ASSERT_EQ(gifts.size(), award > 0 ? 1u : 0u);
-    const Json gift = {{"type", "contest"}, {"arg1", "1"}, {"arg2", std::to_string(award)}, {"received_at", ""}};
+    const Json gift = {
+        {"type", "contest"}, {"arg1", "1"}, {"arg2", std::to_string(award)}, {"received_at", ""}};
     EXPECT_TRUE(gifts.empty() || gifts[0][1] == gift) << gifts;
   }
   EXPECT_EQ(players[11].Get("/db/users/$me/stats"), Json::parse(R"({"rk_1":5,"lk":42})"));

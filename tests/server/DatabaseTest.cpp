@@ -11,18 +11,12 @@ TEST_P(Database, QueriesAnswerInOrder) {
                                "2":{"p":2,"t":"B"}, "a-b":{"t":""}, "a":{"t":""}, "B":{"t":""}})");
   backend.Set("meta/en/10", R"({"1":{"p":3}})");
   const std::pair<std::string, std::string> cases[] = {
-      {"order=key&first=9", "2 9 10 100 B a a-b"},
-      {"order=key&start=%229%22&first=2", "9 10"},
-      {"order=key&start=11&first=1", "100"},
-      {"order=key&start=%22b%22&first=5", ""},
-      {"order=key&equal=%22a%22&first=5", "a"},
-      {"order=key&last=2", "a a-b"},
-      {"order=p&first=9", "100 2 10 9"},
-      {"order=p&last=2", "10 9"},
-      {"order=p&equal=2.0&first=9", "2 10"},
-      {"order=p&start=2.5&first=9", "9"},
-      {"order=t&equal=%22%22&first=9", "B a a-b"},
-      {"order=t&start=%22a%22&first=9", "100 9 10"},
+      {"order=key&first=9", "2 9 10 100 B a a-b"}, {"order=key&start=%229%22&first=2", "9 10"},
+      {"order=key&start=11&first=1", "100"},       {"order=key&start=%22b%22&first=5", ""},
+      {"order=key&equal=%22a%22&first=5", "a"},    {"order=key&last=2", "a a-b"},
+      {"order=p&first=9", "100 2 10 9"},           {"order=p&last=2", "10 9"},
+      {"order=p&equal=2.0&first=9", "2 10"},       {"order=p&start=2.5&first=9", "9"},
+      {"order=t&equal=%22%22&first=9", "B a a-b"}, {"order=t&start=%22a%22&first=9", "100 9 10"},
   };
   for (const auto& [query, expected] : cases) {
     std::string keys;
@@ -48,7 +42,8 @@ TEST_P(Database, LargeChildrenComeWholeButAnAnswerIsBounded) {
   backend.Set("likes/en/1/2", likers(limits::LeavesPerRead + 1).dump());
   EXPECT_EQ(nobody.Send("GET", "/db/likes/en/1").status, 413);
   EXPECT_EQ(nobody.Send("GET", "/db/likes/en/1?order=key&last=1").status, 413);
-  EXPECT_EQ(nobody.Get("/db/likes/en/1?order=u350&equal=true&only=keys"), Json::parse(R"([["1",null],["2",null]])"));
+  EXPECT_EQ(nobody.Get("/db/likes/en/1?order=u350&equal=true&only=keys"),
+            Json::parse(R"([["1",null],["2",null]])"));
 }
 
 TEST_P(Database, ValuesComeBackAsTheyWereSet) {
@@ -66,7 +61,8 @@ TEST_P(Database, ValuesComeBackAsTheyWereSet) {
   EXPECT_EQ(nobody.Get("/config"), Json::parse(R"({"a":{"b":2}})"));
 
   owner.Submit();
-  for (const std::string& bytes : {std::string("\x89PNG\0\xff", 6), std::string("\0\0\0\0", 4), std::string("ab")}) {
+  for (const std::string& bytes :
+       {std::string("\x89PNG\0\xff", 6), std::string("\0\0\0\0", 4), std::string("ab")}) {
     owner.Send("PUT", "/files/images/contest/en/1/0.png", bytes);
     EXPECT_EQ(nobody.Send("GET", "/files/images/contest/en/1/0.png").body, bytes);
   }
@@ -76,7 +72,8 @@ TEST_P(Database, GuessingExportCodesIsThrottledForTheGuesserAlone) {
   backend.Set("exports/_7/data", R"("save")");
   HttpConnection proxy(http.Port());
   const auto read = [&](const std::string& code, const std::string& addresses) {
-    proxy.Write(HttpConnection::Format("GET", "/db/exports/" + code + "/data", "", "X-Forwarded-For: " + addresses + "\r\n"));
+    proxy.Write(HttpConnection::Format("GET", "/db/exports/" + code + "/data", "",
+                                       "X-Forwarded-For: " + addresses + "\r\n"));
     return proxy.Read().status;
   };
   int guesses = 0;

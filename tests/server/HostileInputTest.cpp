@@ -76,7 +76,9 @@ TEST_P(HostileInput, IsRefusedAndChangesNothing) {
     EXPECT_EQ(StatusOf(other, each.method, each.target, each.body), each.status)
         << each.method << ' ' << each.target << ' ' << each.body.substr(0, 80);
   }
-  EXPECT_EQ(StatusOf(owner, "PUT", "/files/images/contest/en/1/0.png", std::string(limits::PictureBytes + 1, 'x')), 413);
+  EXPECT_EQ(
+      StatusOf(owner, "PUT", "/files/images/contest/en/1/0.png", std::string(limits::PictureBytes + 1, 'x')),
+      413);
   EXPECT_EQ(other.Submit(), key) << "no refusal has used the key up";
   other.token = "' OR '1'='1";
   EXPECT_EQ(StatusOf(other, "PUT", name, Quoted("Eve")), 401);
@@ -87,7 +89,8 @@ TEST_P(HostileInput, FreeTextIsKeptAsItIs) {
   std::string longest;
   for (int i = 0; i < limits::CommentLength; ++i) longest += "😀";
   int count = 0;
-  for (const std::string& text : {std::string("'); DROP TABLE nodes;-- :1 $1 \\\""), std::string("a\0b", 3), longest}) {
+  for (const std::string& text :
+       {std::string("'); DROP TABLE nodes;-- :1 $1 \\\""), std::string("a\0b", 3), longest}) {
     const std::string node = "/db/entries/en/1/0/c/k" + std::to_string(++count);
     other.Call("PUT", node, {{"u", "$me"}, {"m", text}});
     EXPECT_EQ(nobody.Get(node + "/m"), text);

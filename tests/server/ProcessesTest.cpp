@@ -27,7 +27,9 @@ void AllAtOnce(int count, const std::function<void(int)>& work) {
 class Processes : public testing::TestWithParam<StoreKind> {
  protected:
   Json Stored(const std::string& path) { return Json::parse(ServerProcess::Operate(store, {"get", path})); }
-  void PassDeadline() { ServerProcess::Operate(store, {"set", "info/en/startAt", R"("2020-01-01T00:00:00Z")"}); }
+  void PassDeadline() {
+    ServerProcess::Operate(store, {"set", "info/en/startAt", R"("2020-01-01T00:00:00Z")"});
+  }
 
   void ExpectClosedOnce() {
     EXPECT_EQ(Stored("info/en/current"), 2);
@@ -76,7 +78,8 @@ TEST_P(Processes, AKillUnderLoadLosesNoAcknowledgedWrite) {
       const int number = ++next;
       if (number == WritesBeforeKill) server.Stop(SIGKILL);
       const std::string key = "k" + std::to_string(number);
-      if (players[i].Send("PUT", "/db/entries/en/1/0/c/" + key, R"({"u":"$me","m":"Nice"})").status != 200) return;
+      if (players[i].Send("PUT", "/db/entries/en/1/0/c/" + key, R"({"u":"$me","m":"Nice"})").status != 200)
+        return;
       acknowledged[i].push_back(key);
     }
   });

@@ -28,7 +28,8 @@ class ServerFixture : public testing::TestWithParam<StoreKind> {
   void Pass(Time::duration time) { now = now.load() + time; }
 
   /// Also checks that a refusal says why, and has changed nothing.
-  int StatusOf(ApiClient& client, const std::string& method, const std::string& target, const std::string& body = "") {
+  int StatusOf(ApiClient& client, const std::string& method, const std::string& target,
+               const std::string& body = "") {
     const std::string before = backend.Get("");
     const HttpAnswer answer = client.Send(method, target, body);
     if (answer.status != 200) {

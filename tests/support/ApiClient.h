@@ -20,7 +20,8 @@ class ApiClient {
   /// "$me" in the target and the body stands for this client's uid.
   HttpAnswer Send(const std::string& method, const std::string& target, const std::string& body = "");
   /// The answer's JSON. Throws for an error, as do the steps below.
-  nlohmann::json Call(const std::string& method, const std::string& target, const nlohmann::json& body = nullptr);
+  nlohmann::json Call(const std::string& method, const std::string& target,
+                      const nlohmann::json& body = nullptr);
   nlohmann::json Get(const std::string& target) { return Call("GET", target); }
 
   std::string ReserveKey(int contest = 1);

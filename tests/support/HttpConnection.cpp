@@ -39,15 +39,16 @@ HttpAnswer HttpConnection::Read() {
   while (unread.size() < header.size() + length) {
     if (!ReadMore()) return {};
   }
-  const HttpAnswer answer{std::stoi(header.substr(Version.size())), header, unread.substr(header.size(), length)};
+  const HttpAnswer answer{std::stoi(header.substr(Version.size())), header,
+                          unread.substr(header.size(), length)};
   unread.erase(0, header.size() + length);
   return answer;
 }
 
 std::string HttpConnection::Format(std::string_view method, std::string_view target, std::string_view body,
                                    std::string_view fields) {
-  return fmt::format("{} {} HTTP/1.1\r\nHost: localhost\r\nContent-Length: {}\r\n{}\r\n{}", method, target, body.size(),
-                     fields, body);
+  return fmt::format("{} {} HTTP/1.1\r\nHost: localhost\r\nContent-Length: {}\r\n{}\r\n{}", method, target,
+                     body.size(), fields, body);
 }
 
 bool HttpConnection::ReadMore() {

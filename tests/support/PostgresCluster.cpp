@@ -31,9 +31,9 @@ PostgresCluster::PostgresCluster() {
     throw std::runtime_error("Cannot hand the cluster's folder over");
   }
   // A collation that is not by bytes, as real clusters have.
-  const ChildProcess::Outcome made =
-      ChildProcess::Run(CommandFor("initdb", {"--username=tester", "--auth=trust", "--no-sync", "--encoding=UTF8",
-                                              "--locale=C", "--locale-provider=icu", "--icu-locale=en"}));
+  const ChildProcess::Outcome made = ChildProcess::Run(
+      CommandFor("initdb", {"--username=tester", "--auth=trust", "--no-sync", "--encoding=UTF8", "--locale=C",
+                            "--locale-provider=icu", "--icu-locale=en"}));
   if (made.exitCode != 0) throw std::runtime_error("initdb failed: " + made.errors);
   Start();
 }

@@ -19,7 +19,8 @@ class PostgresCluster {
   void Restart();
 
  private:
-  std::vector<std::string> CommandFor(const std::string& program, const std::vector<std::string>& arguments) const;
+  std::vector<std::string> CommandFor(const std::string& program,
+                                      const std::vector<std::string>& arguments) const;
   void Start();
   void Stop();
 

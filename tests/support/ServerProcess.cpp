@@ -16,7 +16,8 @@ std::vector<std::string> CommandLine(const TestStore& store, std::vector<std::st
 ServerProcess::ServerProcess(const TestStore& store)
     : process(CommandLine(store, {"serve", "--listen", "127.0.0.1:0"}), store.folder / "server.log") {
   const std::optional<std::string> listening = process.ReadLine();
-  if (!listening) throw std::runtime_error("The server did not start: " + Files::Read(store.folder / "server.log"));
+  if (!listening)
+    throw std::runtime_error("The server did not start: " + Files::Read(store.folder / "server.log"));
   port = std::stoi(listening->substr(listening->rfind(':') + 1));
 }
 

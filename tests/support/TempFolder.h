@@ -10,8 +10,9 @@ namespace kestrapine {
 /// An empty folder that is removed with all that it holds.
 class TempFolder {
  public:
-  TempFolder() {
-    std::string pattern = std::filesystem::temp_directory_path() / "kestrapine-XXXXXX";
+  TempFolder() : TempFolder(std::filesystem::temp_directory_path()) {}
+  explicit TempFolder(const std::filesystem::path& parent) {
+    std::string pattern = parent / "kestrapine-XXXXXX";
     if (!mkdtemp(pattern.data())) throw std::runtime_error("Cannot make the folder " + pattern);
     path = pattern;
   }

@@ -36,7 +36,8 @@ class Site {
 
   std::string PageTarget(int round) const {
     constexpr int Scatter = 7919;
-    return fmt::format("/db/meta/en/2?order=key&start={}&first=10", std::int64_t{round} * Scatter % (entries - 10));
+    return fmt::format("/db/meta/en/2?order=key&start={}&first=10",
+                       std::int64_t{round} * Scatter % (entries - 10));
   }
 
   void Page() { Read(PageTarget(++round), 10); }
@@ -80,11 +81,13 @@ class Site {
 void ContestGrowth(benchmark::State& state, StoreKind kind, void (Site::*request)()) {
   Site& large = Site::Of(kind, LargeContest);
   Site& small = Site::Of(kind, SmallContest);
-  MeasureRatio(state, [&] { (large.*request)(); }, [&] { (small.*request)(); });
+  MeasureRatio(
+      state, [&] { (large.*request)(); }, [&] { (small.*request)(); });
 }
 
 const bool areGrowthsRegistered = [] {
-  const std::pair<const char*, StoreKind> stores[] = {{"Sqlite", StoreKind::Sqlite}, {"Postgres", StoreKind::Postgres}};
+  const std::pair<const char*, StoreKind> stores[] = {{"Sqlite", StoreKind::Sqlite},
+                                                      {"Postgres", StoreKind::Postgres}};
   const std::pair<const char*, void (Site::*)()> requests[] = {{"Page", &Site::Page},
                                                                {"Count", &Site::Count},
                                                                {"Ranking", &Site::Ranking},
@@ -116,7 +119,9 @@ void PagesUnderLoad(benchmark::State& state) {
       }
     }
   };
-  MeasureRatio(state, [&] { burst([&] { return site.PageTarget(++round); }); }, [&] { burst([] { return "/health"; }); });
+  MeasureRatio(
+      state, [&] { burst([&] { return site.PageTarget(++round); }); },
+      [&] { burst([] { return "/health"; }); });
   state.counters["errors"] = errors;
 }
 BENCHMARK(PagesUnderLoad)->Iterations(15);
