@@ -5,6 +5,8 @@
 #include "engine/device/Device.h"
 #include "engine/render/Camera.h"
 #include "game/audio/SoundManager.h"
+#include "game/catalogue/DioramaListItem.h"
+#include "game/catalogue/DioramaListUIPanel.h"
 #include "game/cloud/GameServiceManager.h"
 #include "game/data/GameData.h"
 #include "game/data/GameDataManager.h"
@@ -43,6 +45,10 @@ void OpenReviewPage() {
 
 void GameManager::LoadDiorama(const std::string& id) {
   Log::Info("LoadDiorama: {}", id);
+  if (const Ref<DioramaListItem> awaited = ui->ListUIPanel().waitingListItem) {
+    if (awaited->Data.ID != id) return Log::Info("waitingListItem: {}", awaited->Data.ID);
+    PlayData::SetTutorialComplete(TutorialProgress::SelectDiorama);
+  }
   PlayData::SelectedDioramaID = id;
   LoadScene(SceneSwitch::PuzzleScene);
   AnalyticsManager::LogEvent("diorama_enter", "id", id);
@@ -74,6 +80,7 @@ void GameManager::OnFirstFrame() {
   if (!PlayData::IsTutorialComplete(TutorialProgress::CompleteFirstPuzzle))
     return LoadDiorama(GameData::Instance().FirstTutorialPuzzle);
 
+  ui->ListUIPanel().InitList();
   if (std::exchange(PlayData::ShowReviewPopup, false)) RequestReview();
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "game/catalogue/DioramaListUIPanel.h"
 #include "game/data/GameData.h"
 #include "game/player/PlayData.h"
 #include "game/text/Locale.h"
@@ -32,6 +33,10 @@ std::optional<std::string> RequirementOf(MainPanel panel) {
 void MainUI::SetPanel(MainPanel index, UIPanel& panel) {
   panels.at(static_cast<std::size_t>(index)) = panel;
   panel.GetNode().SetActive(index == MainPanel::Catalogue);
+}
+
+DioramaListUIPanel& MainUI::ListUIPanel() const {
+  return *Ref(Panel<DioramaListUIPanel>(MainPanel::Catalogue));
 }
 
 void MainUI::ShowMainPanel(MainPanel index) {

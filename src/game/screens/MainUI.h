@@ -7,6 +7,7 @@
 
 namespace kestrapine {
 
+class DioramaListUIPanel;
 class TabButton;
 class UIPanel;
 
@@ -29,6 +30,7 @@ class MainUI : public Component {
   T* Panel(MainPanel index) const {
     return dynamic_cast<T*>(panels.at(static_cast<std::size_t>(index)).Get());
   }
+  DioramaListUIPanel& ListUIPanel() const;
 
   /// A panel that the player has not earned yet shows a toast instead.
   void ShowMainPanel(MainPanel index);

@@ -145,6 +145,14 @@ void Player::QuitAndStartAgain(const std::vector<std::string>& arguments) {
   Start(arguments);
 }
 
+void Player::TapToQuitAndStartAgain(const std::string& path) {
+  Tap(path);
+  driver->WriteLine("step");
+  EXPECT_FALSE(driver->ReadLine()) << "The game is still running";
+  EXPECT_EQ(driver->Wait(), 0) << Tail(Log());
+  Start({});
+}
+
 void Player::KillAndStartAgain(const std::vector<std::string>& arguments) {
   driver.reset();
   Start(arguments);
