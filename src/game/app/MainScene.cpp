@@ -2,12 +2,12 @@
 #include "game/app/GameScenes.h"
 #include "game/catalogue/CatalogueView.h"
 #include "game/catalogue/DioramaListUIPanel.h"
-#include "game/shop/ShopUIPanel.h"
-#include "game/shop/ShopView.h"
 #include "game/models/ThumbnailGenerator.h"
 #include "game/screens/GameManager.h"
 #include "game/screens/MainUI.h"
 #include "game/screens/MainView.h"
+#include "game/shop/ShopUIPanel.h"
+#include "game/shop/ShopView.h"
 #include "game/ui/SceneScaffold.h"
 
 namespace kestrapine {

@@ -49,7 +49,8 @@ void AddCaptions(DioramaListItem& cell) {
   Node& card = cell.GetNode();
   const Place name = Place::Top(64, CardPadding + PictureHeight + 12).InsetX(CardPadding);
   cell.nameText = Widgets::AddLabel(card, "nameText", name, "", Theme::Body.OneLine());
-  cell.difficulty = Widgets::AddPicture(card, "difficulty", Place::At(Align::BottomLeft, Vec2(FooterHeight), FooterMargin));
+  cell.difficulty =
+      Widgets::AddPicture(card, "difficulty", Place::At(Align::BottomLeft, Vec2(FooterHeight), FooterMargin));
 
   const Place corner = Place::At(Align::BottomRight, {200, FooterHeight + 4}, FooterMargin - Vec2(0, 2));
   const TextStyle style = Theme::Small.Aligned(Align::Right).OneLine();
@@ -61,9 +62,11 @@ void AddHighlighter(DioramaListItem& cell) {
   constexpr float Width = 10;
   Node& card = cell.GetNode();
   cell.highlighter = card.Add<HighlightImage>();
-  cell.highlighter->image = Widgets::AddPlate(card, "highlight", Place::Fill(-Width / 2), Theme::Coral, Theme::CardRadius + Width / 2);
+  cell.highlighter->image = Widgets::AddPlate(card, "highlight", Place::Fill(-Width / 2), Theme::Coral,
+                                              Theme::CardRadius + Width / 2);
   cell.highlighter->image->outline = Width;
-  cell.highlighter->addtionalObject = Guides::AddPointer(Widgets::AddArea(card, "spot", Place::At(Align::Center, {96, 96}, {90, -20})));
+  cell.highlighter->addtionalObject =
+      Guides::AddPointer(Widgets::AddArea(card, "spot", Place::At(Align::Center, {96, 96}, {90, -20})));
 }
 
 void AddCell(Node& grid) {

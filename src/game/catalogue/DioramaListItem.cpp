@@ -48,7 +48,8 @@ void DioramaListItem::OnClickButton() {
       return;
     }
     if (PlayData::CurrentLevel() < Data.Level()) {
-      PopupManager::Instance()->ShowMessage(Locale::Get("achievement.level.desc", Data.Level()), ToastDuration);
+      PopupManager::Instance()->ShowMessage(Locale::Get("achievement.level.desc", Data.Level()),
+                                            ToastDuration);
       return HighlightIncompleted();
     }
   }
@@ -102,7 +103,8 @@ void DioramaListItem::UpdateRotate() {
     GetNode().SetLocalEulerAngles({0, 0, degrees});
   };
   wobble.Kill();
-  wobble = Tween::To(this, [this] { return tilt; }, turn, Random::Range(MinTilt, MaxTilt), WobbleDuration)
+  wobble = Tween::To(
+               this, [this] { return tilt; }, turn, Random::Range(MinTilt, MaxTilt), WobbleDuration)
                .SetEase(Ease::OutElastic);
 }
 
@@ -134,7 +136,8 @@ void DioramaListItem::UnlockAndLoadDiorama() {
 
 void DioramaListItem::OfferPreview() {
   if (!Application::IsDebug()) return;
-  PopupManager::Instance()->Confirm("[DEV]", "테스트 하시겠습니까?", "", "", {this, &DioramaListItem::LoadDiorama});
+  PopupManager::Instance()->Confirm("[DEV]", "테스트 하시겠습니까?", "", "",
+                                    {this, &DioramaListItem::LoadDiorama});
 }
 
 void DioramaListItem::HighlightIncompleted() {
@@ -145,8 +148,8 @@ void DioramaListItem::HighlightIncompleted() {
   catalogue.StopHighlightItem();
 
   const std::vector<DioramaListItemData>& rows = group->second.dataList;
-  const auto unfinished =
-      std::ranges::find_if(rows, [](const DioramaListItemData& row) { return !PlayData::IsCompleteDiorama(row.ID); });
+  const auto unfinished = std::ranges::find_if(
+      rows, [](const DioramaListItemData& row) { return !PlayData::IsCompleteDiorama(row.ID); });
   if (unfinished == rows.end()) return Log::Error("no diorama!");
   catalogue.HighlightItem(level, unfinished - rows.begin(), true);
 }

@@ -31,7 +31,8 @@ void UnlockDioramaPopup::Build(Node& node) {
 
   Node& stars = Widgets::AddRow(body, "difficulty", Place::Height(48), 0);
   for (int i = 0; i < static_cast<int>(DioramaInfo::Difficulty::ExtraHard); ++i)
-    popup.difficultyIcons.emplace_back(Widgets::AddIcon(stars, "star", Place::Width(48), "star", Theme::Gold));
+    popup.difficultyIcons.emplace_back(
+        Widgets::AddIcon(stars, "star", Place::Width(48), "star", Theme::Gold));
 }
 
 void UnlockDioramaPopup::Show(const DioramaInfo& offer, Callback<> onUnlocked) {

@@ -11,7 +11,7 @@ namespace kestrapine {
 namespace {
 
 constexpr float Padding = 18;
-constexpr float BannerHeight = 256;
+constexpr float BannerHeight = 236;
 constexpr float TileHeight = 440;
 
 /// A card with a picture on a pastel. Its price tag lies over the picture's foot.
@@ -21,7 +21,8 @@ ShopItem& AddCell(Node& list, const Place& place, const Place& picturePlace, Col
   cell.button = Widgets::MakeButton(card);
   Node& picture = Widgets::AddPlate(card, "picture", picturePlace, pastel, Theme::PictureRadius).GetNode();
   cell.icon = Widgets::AddPicture(picture, "icon", Place::Fill(12));
-  Button& tag = Widgets::AddButton(picture, "priceButton", Place::Bottom(Theme::PillHeight, 16).InsetX(12), "");
+  Button& tag =
+      Widgets::AddButton(picture, "priceButton", Place::Bottom(Theme::PillHeight, 16).InsetX(12), "");
   cell.priceButton = PriceButton::AddTo(tag);
   return cell;
 }
@@ -34,25 +35,30 @@ void AddBanner(Node& list, Color pastel) {
 
   const Insets margins{.left = PictureWidth + Padding + 32, .top = Padding, .right = 136, .bottom = Padding};
   Node& texts = Widgets::AddColumn(cell.GetNode(), "texts", Place::Fill(margins), 8, Align::Left);
-  cell.titleText = Widgets::AddLabel(texts, "titleText", Place::Height(60), "", Theme::Heading.Aligned(Align::Left).OneLine());
+  cell.titleText = Widgets::AddLabel(texts, "titleText", Place::Height(60), "",
+                                     Theme::Heading.Aligned(Align::Left).OneLine());
   cell.descText = Widgets::AddLabel(texts, "descText", Place::Height(0).FitHeight(136), "",
                                     Theme::Small.Colored(Theme::Muted).Aligned(Align::Left));
-  Image& disc = Widgets::AddPlate(cell.GetNode(), "arrow", Place::At(Align::Right, {84, 84}, {32, 0}), Theme::Coral, Corners::Round);
+  Image& disc = Widgets::AddPlate(cell.GetNode(), "arrow", Place::At(Align::Right, {84, 84}, {32, 0}),
+                                  Theme::Coral, Corners::Round);
   Widgets::AddIcon(disc.GetNode(), "glyph", Place::Fill(12), "chevron_right", Theme::White);
 }
 
 void AddTile(Node& list) {
   ShopItem& cell = AddCell(list, {}, Place::Top(240, Padding).InsetX(Padding), Theme::Lilac);
   Node& card = cell.GetNode();
-  cell.titleText = Widgets::AddLabel(card, "titleText", Place::Top(80, 262).InsetX(Padding), "", Theme::Small);
+  cell.titleText =
+      Widgets::AddLabel(card, "titleText", Place::Top(80, 262).InsetX(Padding), "", Theme::Small);
   const Place foot = Place::Bottom(76, Padding).InsetX(Padding);
   Node& amount = Widgets::AddPlate(card, "amount", foot, Theme::Violet, Corners::Round).GetNode();
-  cell.descText = Widgets::AddLabel(amount, "descText", Place::Fill(), "", Theme::Body.Colored(Theme::White).OneLine());
+  cell.descText =
+      Widgets::AddLabel(amount, "descText", Place::Fill(), "", Theme::Body.Colored(Theme::White).OneLine());
 }
 
 Node& AddSection(Node& content, std::string name, const std::string& headingKey) {
   Node& section = Widgets::AddColumn(content, std::move(name), Place::Height(0).FitHeight(), 12);
-  Widgets::AddText(section, "heading", Place::Height(72), headingKey, Theme::Heading.Aligned(Align::Left).OneLine());
+  Widgets::AddText(section, "heading", Place::Height(72), headingKey,
+                   Theme::Heading.Aligned(Align::Left).OneLine());
   return section;
 }
 

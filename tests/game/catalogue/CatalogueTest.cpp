@@ -1,3 +1,4 @@
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
@@ -22,7 +23,8 @@ const std::string Harbour = "0057_HarbourLight";
 class Catalogue : public SceneFixture {
  protected:
   Catalogue() {
-    screen->AddChild("panels", [this](Node& panels) { panel = CatalogueView::Build(UiRect::Of(panels).GetNode()); });
+    screen->AddChild("panels",
+                     [this](Node& panels) { panel = CatalogueView::Build(UiRect::Of(panels).GetNode()); });
     panel->loadDiorama = {panel.Get(), [this](const std::string& id) { opened.push_back(id); }};
     view = panel->homeListUI;
   }
@@ -77,7 +79,8 @@ TEST_F(Catalogue, AnIconFillsWithColourAsItsDioramaIsAssembled) {
   DioramaListItem& cell = Cell(0, 0);
   EXPECT_EQ(cell.icon->unpainted, 1);
   EXPECT_EQ(cell.progressText->Text(), "");
-  for (const auto& [progress, unpainted, text] : {std::tuple(0, 1.0f, "0%"), {38, 0.62f, "38%"}, {100, 0.0f, ""}}) {
+  for (const auto& [progress, unpainted, text] :
+       {std::tuple(0, 1.0f, "0%"), {38, 0.62f, "38%"}, {100, 0.0f, ""}}) {
     PlayData::SetState(Camp, progress, "");
     cell.UpdateUI();
     EXPECT_FLOAT_EQ(cell.icon->unpainted, unpainted);

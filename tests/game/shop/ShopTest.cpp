@@ -16,7 +16,8 @@ namespace {
 
 using Shop = SceneFixture;
 
-ShopItemData Row(std::string id, ShopItemCategory category, ShopItemCurrency currency, int price, bool visible = true) {
+ShopItemData Row(std::string id, ShopItemCategory category, ShopItemCurrency currency, int price,
+                 bool visible = true) {
   return {{std::move(id)}, category, currency, price, 0, visible};
 }
 
@@ -50,7 +51,8 @@ TEST_F(Shop, ItsGemsPayForThePaidDioramasASecondSlotAndSomeItemsButNotAFullSlotO
     gems += row->limit * row->GetReward()->gem;
   }
   const GameData& settings = GameData::Instance();
-  const int items = (gems - dioramaPrices - settings.addSlotCostGem) / settings.gradeInfoList.front().GetPrice();
+  const int items =
+      (gems - dioramaPrices - settings.addSlotCostGem) / settings.gradeInfoList.front().GetPrice();
   EXPECT_GE(items, 30);
   EXPECT_LT(items, settings.maxMyDioramaItems);
 }
@@ -67,7 +69,8 @@ TEST_F(Reward, TakesOnePressForEachThingItShowsAndThenRestoresTheMusic) {
   sound.MusicVolume = 1;
   sound.PlayBGM(BGMClip::BGM_main, SoundStartMode::Immediately);
 
-  for (const auto [boxOpen, gem, presses] : {Case{true, 5, 2}, Case{true, 0, 1}, Case{false, 5, 1}, Case{false, 0, 0}}) {
+  for (const auto [boxOpen, gem, presses] :
+       {Case{true, 5, 2}, Case{true, 0, 1}, Case{false, 5, 1}, Case{false, 0, 0}}) {
     SCOPED_TRACE(testing::Message() << boxOpen << " " << gem);
     int closings = 0;
     popups->ShowRewards({{"welcomeGift#2"}, boxOpen, 0, 0, gem}, {popups.Get(), [&] { ++closings; }});

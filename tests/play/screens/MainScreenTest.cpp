@@ -51,7 +51,8 @@ struct Showing {
 class MainScreenTexts : public testing::TestWithParam<Showing> {};
 
 TEST_P(MainScreenTexts, FitOnEveryScreenAndPopup) {
-  Player player = PlayerInMain({.gems = 99}, {.arguments = {"--language", GetParam().language, "--size", GetParam().size}});
+  Player player = PlayerInMain({.gems = 99},
+                               {.arguments = {"--language", GetParam().language, "--size", GetParam().size}});
   const auto expectReadable = [&player](const std::string& path) {
     SCOPED_TRACE(path);
     player.WaitFor(path);
@@ -79,10 +80,12 @@ TEST_P(MainScreenTexts, FitOnEveryScreenAndPopup) {
 
 INSTANTIATE_TEST_SUITE_P(, MainScreenTexts,
                          testing::Values(Showing{"English", "540x960"}, Showing{"Korean", "1080x2400"},
-                                         Showing{"Japanese", "1536x2048"}, Showing{"ChineseSimplified", "540x960"},
-                                         Showing{"ChineseTraditional", "540x960"}, Showing{"Russian", "540x960"},
-                                         Showing{"French", "1080x2400"}, Showing{"German", "1536x2048"},
-                                         Showing{"Spanish", "540x960"}, Showing{"Vietnamese", "540x960"}),
+                                         Showing{"Japanese", "1536x2048"},
+                                         Showing{"ChineseSimplified", "540x960"},
+                                         Showing{"ChineseTraditional", "540x960"},
+                                         Showing{"Russian", "540x960"}, Showing{"French", "1080x2400"},
+                                         Showing{"German", "1536x2048"}, Showing{"Spanish", "540x960"},
+                                         Showing{"Vietnamese", "540x960"}),
                          [](const auto& test) { return test.param.language; });
 
 }  // namespace

@@ -21,7 +21,10 @@ int LevelOf(const std::string& dioramaID) {
 
 Json SaveOf(const Standing& standing) {
   const Json complete = {{"progress", 100}, {"state", ""}};
-  Json save = {{"version", 1}, {"level", standing.level}, {"gems", standing.gems}, {"tutorialProgress", standing.tutorial}};
+  Json save = {{"version", 1},
+               {"level", standing.level},
+               {"gems", standing.gems},
+               {"tutorialProgress", standing.tutorial}};
   save["puzzleState"][FirstDiorama] = complete;
   for (int level = 1; level < standing.level; ++level) {
     for (const std::string& id : FreeDioramasOf(level)) save["puzzleState"][id] = complete;
@@ -47,7 +50,8 @@ void WaitForMain(Player& player) {
 std::vector<std::string> FreeDioramasOf(int level) {
   std::vector<std::string> ids;
   for (const Json& row : CatalogueRows()) {
-    if (row["requiredLevel"] == level && row["isOpen"] == true && row["unlockPrice"] == 0) ids.push_back(row["ID"]);
+    if (row["requiredLevel"] == level && row["isOpen"] == true && row["unlockPrice"] == 0)
+      ids.push_back(row["ID"]);
   }
   return ids;
 }
