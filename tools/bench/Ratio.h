@@ -7,6 +7,17 @@
 
 namespace kestrapine {
 
+struct Medians {
+  double subjectMs = 0;
+  double baselineMs = 0;
+
+  double Ratio() const { return subjectMs / baselineMs; }
+};
+
+/// What `MeasureRatio` measures, for a benchmark that compares several things.
+Medians TimeInTurn(const std::function<bool()>& keepGoing, const std::function<void()>& subject,
+                   const std::function<void()>& baseline);
+
 /// Times the two in turn, so that whatever else loads the machine weighs on both alike. Reports the median
 /// milliseconds of each, as "ms" and "baselineMs", and the first over the second as "ratio".
 void MeasureRatio(benchmark::State& state, const std::function<void()>& subject,

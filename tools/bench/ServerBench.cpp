@@ -1,5 +1,4 @@
 #include <deque>
-#include <map>
 
 #include <fmt/core.h>
 
@@ -26,12 +25,6 @@ class Site {
     backend.CloseContest("en");
     Fill(2);
     for (int i = 0; i < 10; ++i) player.Like(std::to_string(i * entries / 10), 2);
-  }
-
-  /// Sites are kept, since filling a large one takes most of the time.
-  static Site& Of(StoreKind kind, int entries) {
-    static std::map<std::pair<StoreKind, int>, Site> sites;
-    return sites.try_emplace({kind, entries}, kind, entries).first->second;
   }
 
   std::string PageTarget(int round) const {
@@ -77,36 +70,33 @@ class Site {
   ApiClient player = ApiClient::NewPlayer(http.Port());
 };
 
-/// A request in a contest of 100,000 entries over the same in one of 100. The ratio should stay under 2.
-void ContestGrowth(benchmark::State& state, StoreKind kind, void (Site::*request)()) {
-  Site& large = Site::Of(kind, LargeContest);
-  Site& small = Site::Of(kind, SmallContest);
-  MeasureRatio(
-      state, [&] { (large.*request)(); }, [&] { (small.*request)(); });
-}
-
-const bool areGrowthsRegistered = [] {
-  const std::pair<const char*, StoreKind> stores[] = {{"Sqlite", StoreKind::Sqlite},
-                                                      {"Postgres", StoreKind::Postgres}};
-  const std::pair<const char*, void (Site::*)()> requests[] = {{"Page", &Site::Page},
-                                                               {"Count", &Site::Count},
-                                                               {"Ranking", &Site::Ranking},
-                                                               {"Likes", &Site::Likes},
-                                                               {"Submission", &Site::Submission}};
-  for (const auto& [storeName, kind] : stores) {
-    for (const auto& [requestName, request] : requests) {
-      const std::string name = fmt::format("ContestGrowth/{}/{}", storeName, requestName);
-      benchmark::RegisterBenchmark(name.c_str(), ContestGrowth, kind, request)->Iterations(Rounds);
+/// Each request in a contest of 100,000 entries over the same in one of 100. Every ratio should stay under 2.
+/// They share a benchmark because filling the store takes most of the time.
+void ContestGrowth(benchmark::State& state, StoreKind kind) {
+  const std::pair<std::string, void (Site::*)()> requests[] = {{"page", &Site::Page},
+                                                               {"count", &Site::Count},
+                                                               {"ranking", &Site::Ranking},
+                                                               {"likes", &Site::Likes},
+                                                               {"submission", &Site::Submission}};
+  Site large(kind, LargeContest), small(kind, SmallContest);
+  while (state.KeepRunning()) {
+    for (const auto& [name, request] : requests) {
+      int rounds = 0;
+      const Medians medians = TimeInTurn([&rounds] { return ++rounds <= Rounds; }, std::bind_front(request, &large),
+                                         std::bind_front(request, &small));
+      state.counters[name + "Ms"] = medians.subjectMs;
+      state.counters[name + "Ratio"] = medians.Ratio();
     }
   }
-  return true;
-}();
+}
+BENCHMARK_CAPTURE(ContestGrowth, Sqlite, StoreKind::Sqlite)->Iterations(1);
+BENCHMARK_CAPTURE(ContestGrowth, Postgres, StoreKind::Postgres)->Iterations(1);
 
 /// Bursts of page reads over bursts of empty requests, each from 256 connections at once. The ratio should
 /// stay under 20, with no errors.
 void PagesUnderLoad(benchmark::State& state) {
   constexpr int Connections = 256, RequestsEach = 10;
-  Site& site = Site::Of(StoreKind::Sqlite, LargeContest);
+  Site site(StoreKind::Sqlite, LargeContest);
   std::deque<HttpConnection> connections;
   for (int i = 0; i < Connections; ++i) connections.emplace_back(site.Port());
 
