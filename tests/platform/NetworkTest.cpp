@@ -1,5 +1,3 @@
-#include "platform/network/Network.h"
-
 #include <csignal>
 
 #include <gmock/gmock.h>
@@ -13,6 +11,7 @@
 #include "platform/backend/Database.h"
 #include "platform/backend/Documents.h"
 #include "platform/gameservice/GameService.h"
+#include "platform/network/Network.h"
 #include "tests/support/ServerProcess.h"
 
 namespace kestrapine::platform {
@@ -57,7 +56,8 @@ TEST_F(BackendLink, AServerGivesItsTimeAndConfiguration) {
   ServerProcess server(store);
   const Network network(server.Url() + "/");
   ServerProcess::Operate(store, {"set", "config", R"({"count":5,"on":true,"word":"x"})"});
-  EXPECT_EQ(*Await(Documents::FetchConfig()), (RemoteConfig::Values{{"count", "5"}, {"on", "true"}, {"word", "x"}}));
+  EXPECT_EQ(*Await(Documents::FetchConfig()),
+            (RemoteConfig::Values{{"count", "5"}, {"on", "true"}, {"word", "x"}}));
   EXPECT_GE(*Await(Documents::FetchTime()), before);
   server.Stop(SIGKILL);
   EXPECT_FALSE(Await(Documents::FetchTime()));
@@ -108,15 +108,17 @@ TEST_F(BackendLink, AStoredSessionIsForItsOwnServerAndEndsWhenRefused) {
 
 TEST_F(BackendLink, CredentialsNeverLeaveTheMachineUnprotected) {
   EXPECT_ANY_THROW(Network("file:///etc/passwd"));
-  for (const char* url : {"http://192.0.2.1", "http://127.0.0.1.example.invalid", "http://localhost@192.0.2.1"}) {
+  for (const char* url :
+       {"http://192.0.2.1", "http://127.0.0.1.example.invalid", "http://localhost@192.0.2.1"}) {
     const Network network(url);
     EXPECT_THAT(Await(GameService::SignIn()).Error().message, HasSubstr("https://")) << url;
   }
 
   const std::string pem = store.folder / "self-signed.pem";
-  ChildProcess::Run({"openssl", "req", "-x509", "-nodes", "-newkey", "ed25519", "-subj", "/CN=localhost", "-keyout", pem,
-                     "-out", pem});
-  ChildProcess impostor({"openssl", "s_server", "-www", "-no_dhe", "-accept", "127.0.0.1:0", "-cert", pem}, store.folder / "log");
+  ChildProcess::Run({"openssl", "req", "-x509", "-nodes", "-newkey", "ed25519", "-subj", "/CN=localhost",
+                     "-keyout", pem, "-out", pem});
+  ChildProcess impostor({"openssl", "s_server", "-www", "-no_dhe", "-accept", "127.0.0.1:0", "-cert", pem},
+                        store.folder / "log");
   const std::string accepting = impostor.ReadLine().value();
   const Network network("https://localhost" + accepting.substr(accepting.rfind(':')));
   EXPECT_THAT(Await(GameService::SignIn()).Error().message, HasSubstr("certificate"));

@@ -23,14 +23,14 @@ double MillisecondsOf(const std::function<void()>& work) {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
-Medians TimeInTurn(const std::function<bool()>& keepGoing, const std::function<void()>& subject,
+void MeasureRatio(benchmark::State& state, const std::function<void()>& subject,
                   const std::function<void()>& baseline) {
   for (int round = 0; round < WarmUpRounds; ++round) {
     subject();
     baseline();
   }
   std::vector<double> subjectTimes, baselineTimes;
-  while (keepGoing()) {
+  while (state.KeepRunning()) {
     subjectTimes.push_back(MillisecondsOf(subject));
     baselineTimes.push_back(MillisecondsOf(baseline));
   }
@@ -38,15 +38,10 @@ Medians TimeInTurn(const std::function<bool()>& keepGoing, const std::function<v
 }
 
 void ReportRatio(benchmark::State& state, const std::vector<double>& subjectTimes,
-                 const std::vector<double>& baselineTimes) {
-  return {Median(subjectTimes), Median(baselineTimes)};
-}
-
-void MeasureRatio(benchmark::State& state, const std::function<void()>& subject, const std::function<void()>& baseline) {
-  const Medians medians = TimeInTurn([&state] { return state.KeepRunning(); }, subject, baseline);
-  state.counters["ms"] = medians.subjectMs;
-  state.counters["baselineMs"] = medians.baselineMs;
-  state.counters["ratio"] = medians.Ratio();
+                 const std::vector<double>& baselineTimes, const std::string& counterPrefix) {
+  state.counters[counterPrefix + "ms"] = Median(subjectTimes);
+  state.counters[counterPrefix + "baselineMs"] = Median(baselineTimes);
+  state.counters[counterPrefix + "ratio"] = Median(subjectTimes) / Median(baselineTimes);
 }
 
 }  // namespace kestrapine

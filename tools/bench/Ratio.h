@@ -1,22 +1,12 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
 namespace kestrapine {
-
-struct Medians {
-  double subjectMs = 0;
-  double baselineMs = 0;
-
-  double Ratio() const { return subjectMs / baselineMs; }
-};
-
-/// What `MeasureRatio` measures, for a benchmark that compares several things.
-Medians TimeInTurn(const std::function<bool()>& keepGoing, const std::function<void()>& subject,
-                   const std::function<void()>& baseline);
 
 /// Times the two in turn, so that whatever else loads the machine weighs on both alike. Reports the median
 /// milliseconds of each, as "ms" and "baselineMs", and the first over the second as "ratio".
@@ -26,6 +16,6 @@ void MeasureRatio(benchmark::State& state, const std::function<void()>& subject,
 /// The same for a benchmark that has to take the times itself.
 double MillisecondsOf(const std::function<void()>& work);
 void ReportRatio(benchmark::State& state, const std::vector<double>& subjectTimes,
-                 const std::vector<double>& baselineTimes);
+                 const std::vector<double>& baselineTimes, const std::string& counterPrefix = "");
 
 }  // namespace kestrapine

@@ -81,11 +81,12 @@ void ContestGrowth(benchmark::State& state, StoreKind kind) {
   Site large(kind, LargeContest), small(kind, SmallContest);
   while (state.KeepRunning()) {
     for (const auto& [name, request] : requests) {
-      int rounds = 0;
-      const Medians medians = TimeInTurn([&rounds] { return ++rounds <= Rounds; }, std::bind_front(request, &large),
-                                         std::bind_front(request, &small));
-      state.counters[name + "Ms"] = medians.subjectMs;
-      state.counters[name + "Ratio"] = medians.Ratio();
+      std::vector<double> largeTimes, smallTimes;
+      for (int round = 0; round < Rounds; ++round) {
+        largeTimes.push_back(MillisecondsOf(std::bind_front(request, &large)));
+        smallTimes.push_back(MillisecondsOf(std::bind_front(request, &small)));
+      }
+      ReportRatio(state, largeTimes, smallTimes, name + '.');
     }
   }
 }

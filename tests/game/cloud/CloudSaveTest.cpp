@@ -18,7 +18,9 @@ using Loaded = Answers<std::optional<std::string>>;
 
 class CloudSave : public OnlineFixture {
  protected:
-  CloudSave() { Scenes::Register(SceneSwitch::LoadingSceneName, [](Node&) {}); }
+  CloudSave() {
+    Scenes::Register(SceneSwitch::LoadingSceneName, [](Node&) {});
+  }
 
   PlatformBase& Start(HostKind host) {
     ApplicationSettings settings = Application::Settings();
@@ -55,10 +57,13 @@ class CloudSave : public OnlineFixture {
   /// Through the same account, as from a machine that the key was copied to.
   void SaveFromAnotherDevice(const std::string& base64, int playedSeconds) {
     ApiClient device(server.Port());
-    const std::string key = Files::Read(Application::Settings().dataFolder / platform::GameService::KeyFileName);
-    device.token = device.Call("POST", "/game-service/signin", {{"key", key.substr(0, key.size() - 1)}})["token"];
-    device.Call("PUT", "/game-service/saves/Autosaved",
-                {{"data", base64}, {"description", "Elsewhere"}, {"playedSeconds", playedSeconds}, {"revision", 0}});
+    const std::string key =
+        Files::Read(Application::Settings().dataFolder / platform::GameService::KeyFileName);
+    device.token =
+        device.Call("POST", "/game-service/signin", {{"key", key.substr(0, key.size() - 1)}})["token"];
+    device.Call(
+        "PUT", "/game-service/saves/Autosaved",
+        {{"data", base64}, {"description", "Elsewhere"}, {"playedSeconds", playedSeconds}, {"revision", 0}});
   }
 
   Ref<GameServiceManager> service = GameServiceManager::Instance();

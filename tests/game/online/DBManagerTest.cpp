@@ -49,7 +49,8 @@ TEST_F(Online, SignInsAtOnceAreAllAnsweredAndNameTheNamelessPlayer) {
   EXPECT_TRUE(first.Value() && second.Value());
   EXPECT_EQ(PlayData::UID(), DBManager::UserID());
   EXPECT_THAT(PlayData::UserName(), testing::StartsWith("Player "));
-  EXPECT_EQ(Stored("users"), (json{{PlayData::UID(), {{"n", PlayData::UserName()}, {"uid", PlayData::UID()}}}}));
+  EXPECT_EQ(Stored("users"),
+            (json{{PlayData::UID(), {{"n", PlayData::UserName()}, {"uid", PlayData::UID()}}}}));
   db->SignIn(later);
   EXPECT_TRUE(later.Value());
 }
@@ -91,9 +92,11 @@ TEST_F(Online, EntriesAreSubmittedViewedLikedAndWithdrawn) {
   const ContestEntryData entry = Entry("0").value();
   EXPECT_EQ(done.calls.size(), 5u);
   EXPECT_TRUE(entry.isLiked);
-  EXPECT_EQ(std::tie(entry.entryInfo.userName, entry.entryInfo.userIcon, entry.entryInfo.likes), std::tuple("Ada L.", 7, 1));
-  EXPECT_THAT(entry.comments, ElementsAre(Field(&CommentData::key, first.key), Field(&CommentData::key, third.key),
-                                          AllOf(Field(&CommentData::name, "Ada L."), Field(&CommentData::userIcon, 2))));
+  EXPECT_EQ(std::tie(entry.entryInfo.userName, entry.entryInfo.userIcon, entry.entryInfo.likes),
+            std::tuple("Ada L.", 7, 1));
+  EXPECT_THAT(entry.comments,
+              ElementsAre(Field(&CommentData::key, first.key), Field(&CommentData::key, third.key),
+                          AllOf(Field(&CommentData::name, "Ada L."), Field(&CommentData::userIcon, 2))));
 
   const Rows page = Ask<Rows>(&DBManager::GetEntries, 1, 0, 10);
   ASSERT_EQ(page.size(), 2u);
@@ -123,7 +126,8 @@ TEST_F(Online, AFinishedContestBringsResultsStatisticsAndAGift) {
   EXPECT_EQ(Entry("0")->entryInfo.userName, "Ada") << "statistics alone do not blank an author's name";
 
   const auto awards = [this](int contest) { return Ask<Rows>(&DBManager::GetAwardRanks, contest, 30); };
-  EXPECT_THAT(awards(1), ElementsAre(Field(&ContestRankData::entryKey, "1"), Field(&ContestRankData::index, 1)));
+  EXPECT_THAT(awards(1),
+              ElementsAre(Field(&ContestRankData::entryKey, "1"), Field(&ContestRankData::index, 1)));
   Network::SetMode(Network::Mode::Off);
   EXPECT_EQ(awards(1).size(), 2u);
   Network::SetMode(Network::Mode::On);
@@ -231,10 +235,13 @@ TEST_F(Online, AnExportUnderATakenCodeTakesAnother) {
   ASSERT_TRUE(success);
   EXPECT_THAT(newCode, testing::MatchesRegex("c[0-9]{7}"));
 
-  const auto import = [this](std::string from) { return Ask<std::optional<std::string>>(&DBManager::ImportSaveData, from); };
+  const auto import = [this](std::string from) {
+    return Ask<std::optional<std::string>>(&DBManager::ImportSaveData, from);
+  };
   EXPECT_EQ(import(code), "theirs");
   EXPECT_EQ(import("_unknown"), std::nullopt);
-  EXPECT_EQ(json::parse(*Cipher::Decrypt(import(newCode).value(), GameData::Instance().secretKey))["gems"], 77);
+  EXPECT_EQ(json::parse(*Cipher::Decrypt(import(newCode).value(), GameData::Instance().secretKey))["gems"],
+            77);
 }
 
 TEST_F(Online, PicturesGoUpComeDownIntoTheImagesFolderAndAreDeleted) {

@@ -66,7 +66,9 @@ class OnlineFixture : public SceneFixture {
     ASSERT_EQ(outcome.Only(), std::tuple(true, ""));
   }
 
-  std::string Operate(std::vector<std::string> command) { return ServerProcess::Operate(store, std::move(command)); }
+  std::string Operate(std::vector<std::string> command) {
+    return ServerProcess::Operate(store, std::move(command));
+  }
 
   TestStore store;
   ServerProcess server{store};
