@@ -120,6 +120,11 @@ TEST_P(Processes, OperatorsCloseAContestEarlyAndHearOfMistakes) {
 
 ON_BOTH_STORES(Processes);
 
+TEST(Postgres, AMalformedAddressIsNotQuotedWithItsPassword) {
+  EXPECT_THAT([] { Backend({.store = "postgresql://ada:hunter2@[::1/db"}); },
+              testing::ThrowsMessage<std::exception>(testing::Not(testing::HasSubstr("hunter2"))));
+}
+
 TEST(Postgres, ARestartCostsNoLaterRequest) {
   TestStore store(StoreKind::Postgres);
   Backend backend({.store = store.Location()});

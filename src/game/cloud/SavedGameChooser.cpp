@@ -10,7 +10,7 @@
 namespace kestrapine {
 namespace {
 
-constexpr float SlotHeight = 200;
+constexpr float SlotHeight = 160;
 
 std::string PlayedTimeText(std::chrono::seconds played) {
   const std::chrono::hh_mm_ss time(played);
@@ -52,8 +52,8 @@ void SavedGameChooser::AddSlot(const platform::SavedGameSlot& slot) {
   Widgets::MakeRow(card, Insets::Sides(Theme::Margin, Theme::Gap));
   Widgets::AddIcon(card, "icon", Place::Sized(IconSize, IconSize), "cloud_download", Theme::Teal);
   Node& texts = Widgets::AddColumn(card, "texts", Place::Flexible(), 0, Align::Center);
-  Widgets::AddLabel(texts, "descriptionText", Place::Flexible(2), slot.description,
-                    Theme::Small.Aligned(Align::Left));
+  Widgets::AddLabel(texts, "descriptionText", Place::Flexible(), slot.description,
+                    Theme::Small.Aligned(Align::Left).OneLine().WithEllipsis());
   Widgets::AddLabel(texts, "playedText", Place::Flexible(), PlayedTimeText(slot.playedTime),
                     Theme::Caption.Aligned(Align::Left));
   Widgets::MakeButton(card).onClick.Connect(this, [this, name = slot.name] { CloseWith(name); });

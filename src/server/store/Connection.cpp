@@ -61,6 +61,11 @@ void OpenSqlite(soci::session& session, const std::string& file) {
 }
 
 void OpenPostgres(soci::session& session, const std::string& address) {
+  // Checked apart, because the library's own complaint would quote the address with its password.
+  PQconninfoOption* const parsed = PQconninfoParse(address.c_str(), nullptr);
+  if (!parsed) throw std::invalid_argument("the PostgreSQL address is malformed");
+  PQconninfoFree(parsed);
+
   // SOCI takes the address for "key=value" and would append a "=" to one that has none.
   const char separator = address.find('?') == address.npos ? '?' : '&';
   session.open(*soci::factory_postgresql(), address + separator + "fallback_application_name=kestrapine");

@@ -2,6 +2,7 @@
 
 #include "engine/core/Files.h"
 #include "tests/play/harness/Player.h"
+#include "tests/support/ServerProcess.h"
 
 namespace kestrapine {
 namespace {
@@ -25,6 +26,20 @@ TEST(StartUp, AfterTheFirstPuzzleItLeadsToTheMainSceneWithinSecondsEvenOffline) 
   player.Wait(6);
   EXPECT_EQ(player.Look().scene, "Main");
   EXPECT_THAT(player.TakeErrors(), testing::Contains(HasSubstr("remote configuration")));
+}
+
+TEST(StartUp, TheServersConfigurationArrivesOnceTheNetworkLetsItThrough) {
+  const TestStore store;
+  const ServerProcess server(store);
+  ServerProcess::Operate(store, {"set", "config/show_ad_per_count", "7"});
+  Player player({.arguments = {"--debug", "--server", server.Url()}});
+  player.Do("network hold");
+  player.Wait(3);
+  EXPECT_EQ(player.Look().scene, "Loading");
+  player.Do("network on");
+  player.Step(3);
+  EXPECT_THAT(player.Log(), HasSubstr("[Config] show_ad_per_count: 7"));
+  EXPECT_FALSE(exists(player.DataFolder() / "backend.db"));
 }
 
 TEST(StartUp, AnUnreadableSaveIsReportedOnceWhereItCanBeRead) {
