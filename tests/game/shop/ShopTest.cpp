@@ -2,6 +2,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "game/audio/SoundManager.h"
+#include "game/data/DioramaItemData.h"
 #include "game/data/GameData.h"
 #include "game/player/PlayData.h"
 #include "game/shop/RewardPopup.h"
@@ -42,7 +43,7 @@ TEST_F(Shop, RowsThatAreNotCashShowTheirPriceAndDoNotAnswer) {
   EXPECT_EQ(PlayData::Gems.Get(), 0);
 }
 
-TEST_F(Shop, ItsGemsPayForThePaidDioramasASecondSlotAndSomeItemsButNotAFullSlotOfThem) {
+TEST_F(Shop, ItsGemsPayForThePaidDioramasASecondSlotAndSomeItemsButNotOneOfEach) {
   int dioramaPrices = 0;
   for (const DioramaInfo* info : DioramaInfo::All()) dioramaPrices += info->unlockPrice;
   int gems = 0;
@@ -54,7 +55,7 @@ TEST_F(Shop, ItsGemsPayForThePaidDioramasASecondSlotAndSomeItemsButNotAFullSlotO
   const int items =
       (gems - dioramaPrices - settings.addSlotCostGem) / settings.gradeInfoList.front().GetPrice();
   EXPECT_GE(items, 30);
-  EXPECT_LT(items, settings.maxMyDioramaItems);
+  EXPECT_LT(items, std::ssize(DioramaItemData::All()));
 }
 
 using Reward = SceneFixture;

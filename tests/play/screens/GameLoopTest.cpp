@@ -15,14 +15,6 @@ const std::string Confirm = "ConfirmPopup/card/buttons/confirmButton";
 const std::string Cancel = "ConfirmPopup/card/buttons/closeButton";
 const std::string Pay = "UnlockDioramaPopup/card/buttons/confirmButton";
 
-void FinishAndLeave(Player& player) {
-  WaitForPuzzle(player);
-  FinishPuzzle(player);
-  CloseShow(player);
-  LeavePuzzle(player);
-  WaitForMain(player);
-}
-
 TEST(GameLoop, ANewPlayerReachesLevelTwoUnlocksAPaidDioramaAndFindsItAllAgain) {
   Player player;
   FollowFirstLesson(player);

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "tests/play/steps/MainSteps.h"
+#include "tests/play/steps/PuzzleSteps.h"
 
 namespace kestrapine {
 namespace {
@@ -51,7 +52,8 @@ struct Showing {
 class MainScreenTexts : public testing::TestWithParam<Showing> {};
 
 TEST_P(MainScreenTexts, FitOnEveryScreenAndPopup) {
-  Player player = PlayerInMain({.gems = 99},
+  // Only the shortest puzzle stands between this player and level 2, which brings the review prompt.
+  Player player = PlayerInMain({.level = 2, .save = {{"level", 1}, {"puzzleState", {{FirstDiorama, nullptr}}}}},
                                {.arguments = {"--language", GetParam().language, "--size", GetParam().size}});
   const auto expectReadable = [&player](const std::string& path) {
     SCOPED_TRACE(path);
@@ -59,6 +61,13 @@ TEST_P(MainScreenTexts, FitOnEveryScreenAndPopup) {
     player.ExpectReadable();
   };
   expectReadable("DioramaListUIPanel");
+  TapInCatalogue(player, FirstDiorama);
+  FinishAndLeave(player);
+  expectReadable("ConfirmPopup/card");
+  player.Tap("ConfirmPopup/card/buttons/closeButton");
+  player.WaitUntilGone("ConfirmPopup");
+  EXPECT_EQ(player.Save()["reviewed"], false);
+
   TapInCatalogue(player, "0058_NightNoodles");
   expectReadable("UnlockDioramaPopup/card");
   player.PressBack();

@@ -28,7 +28,7 @@ TEST(Shop, ARowAtItsLimitRefusesUntilTheNextVisitNoLongerListsIt) {
 
 TEST(Shop, TheLastPackageLeavesAfterItsRevealWhichTheBackKeyCannotCutShort) {
   const Json taken = {
-      {"builderPack", 1}, {"luckyBox_common", 3}, {"gemPouch", 5}, {"gemChest", 2}, {"gemVault", 1}};
+      {"builderPack", 1}, {"luckyBox_common", 3}, {"gemPouch", 3}, {"gemChest", 2}, {"gemVault", 1}};
   Player player = PlayerInMain({.save = {{"shopItems", taken}}});
   player.Tap("shopButton");
   EXPECT_FALSE(player.Sees("soldOutLabel"));

@@ -79,6 +79,14 @@ void TapInCatalogue(Player& player, const std::string& dioramaID) {
   player.Tap(CellOf(dioramaID));
 }
 
+void FinishAndLeave(Player& player) {
+  WaitForPuzzle(player);
+  FinishPuzzle(player);
+  CloseShow(player);
+  LeavePuzzle(player);
+  WaitForMain(player);
+}
+
 int CollectReward(Player& player) {
   const std::string next = "RewardPopup/card/nextButton";
   player.WaitFor(next);

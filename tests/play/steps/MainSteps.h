@@ -29,6 +29,8 @@ std::string CellOf(const std::string& dioramaID);
 /// Opens its level's group where that is closed, and scrolls to the cell.
 void FindInCatalogue(Player& player, const std::string& dioramaID);
 void TapInCatalogue(Player& player, const std::string& dioramaID);
+/// Assembles the puzzle that is opening, and comes back to the catalogue.
+void FinishAndLeave(Player& player);
 
 /// Presses through the reward popup. Gives the amount that it showed.
 int CollectReward(Player& player);
