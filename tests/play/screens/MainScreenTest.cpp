@@ -53,8 +53,9 @@ class MainScreenTexts : public testing::TestWithParam<Showing> {};
 
 TEST_P(MainScreenTexts, FitOnEveryScreenAndPopup) {
   // Only the shortest puzzle stands between this player and level 2, which brings the review prompt.
-  Player player = PlayerInMain({.level = 2, .save = {{"level", 1}, {"puzzleState", {{FirstDiorama, nullptr}}}}},
-                               {.arguments = {"--language", GetParam().language, "--size", GetParam().size}});
+  Player player =
+      PlayerInMain({.level = 2, .save = {{"level", 1}, {"puzzleState", {{FirstDiorama, nullptr}}}}},
+                   {.arguments = {"--language", GetParam().language, "--size", GetParam().size}});
   const auto expectReadable = [&player](const std::string& path) {
     SCOPED_TRACE(path);
     player.WaitFor(path);
