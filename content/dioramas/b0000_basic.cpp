@@ -10,8 +10,10 @@ using enum SubCategory;
 
 constexpr float PlateHeight = 0.9f;
 
+/// Its origin is under it, where the editor puts a plate, so that one plate takes the very place of another.
 Shape Ground(float width, Paint top) {
-  return Plinth(RoundedRectangle(width, width, 0.7f), {{0.3f, top}, {0.35f, 0xB98555}, {0.25f, 0x8E6444}});
+  return Plinth(RoundedRectangle(width, width, 0.7f), {{0.3f, top}, {0.35f, 0xB98555}, {0.25f, 0x8E6444}})
+      .Grounded();
 }
 
 Shape ToyBlock(const Outline& face, Paint paint) {
@@ -28,12 +30,13 @@ void Describe(Diorama& diorama) {
   diorama.listing = {.level = 0, .isBasic = true};
   diorama.hasOwnSurroundings = false;
 
-  diorama.Piece("plate_l", Large, Ground(14, 0x7FC463), {{0, -3 * PlateHeight, 0}});
-  diorama.Piece("plate_m", Medium, Ground(10, 0x93CF68), {{0, -2 * PlateHeight, 0}});
-  diorama.Piece("plate_s", Small, Ground(7.5f, 0xF1D9A2), {{0, -PlateHeight, 0}});
-  diorama.Piece("plate_xs", ExtraSmall, Ground(5, 0xEEF3F8));
+  diorama.Piece("plate_l", Large, Ground(14, 0x7FC463), {{0, -4 * PlateHeight, 0}});
+  diorama.Piece("plate_m", Medium, Ground(10, 0x93CF68), {{0, -3 * PlateHeight, 0}});
+  diorama.Piece("plate_s", Small, Ground(7.5f, 0xF1D9A2), {{0, -2 * PlateHeight, 0}});
+  diorama.Piece("plate_xs", ExtraSmall, Ground(5, 0xEEF3F8), {{0, -PlateHeight, 0}});
 
-  diorama.Piece("box001", Block, ToyBlock({{-0.5, 0}, {0.5, 0}, {0.5, 1}, {-0.5, 1}}, Coral), {{1.5, 0, 1.4}});
+  diorama.Piece("box001", Block, ToyBlock({{-0.5, 0}, {0.5, 0}, {0.5, 1}, {-0.5, 1}}, Coral),
+                {{1.5, 0, 1.4}});
   diorama.Piece("box002", Block, ToyBlock({{-1, 0}, {1, 0}, {1, 0.5}, {-1, 0.5}}, Teal), {{-0.8, 0, 1.4}});
   diorama.Piece("arch001", Block, ArchBlock(), {{-0.6, 0, -0.9}});
   diorama.Piece("box003", Block, ToyBlock({{-1, 0}, {1, 0}, {1, 1}, {-1, 1}}, Cream), {{-0.6, 1, -0.9}});

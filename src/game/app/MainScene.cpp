@@ -1,7 +1,12 @@
 #include "engine/render/Camera.h"
+#include "engine/ui/UiGroup.h"
 #include "game/app/GameScenes.h"
 #include "game/catalogue/CatalogueView.h"
 #include "game/catalogue/DioramaListUIPanel.h"
+#include "game/diorama/CameraController.h"
+#include "game/diorama/LightEnvManager.h"
+#include "game/diorama/MyDioramaMainUI.h"
+#include "game/diorama/MyDioramaUI.h"
 #include "game/models/ThumbnailGenerator.h"
 #include "game/screens/GameManager.h"
 #include "game/screens/MainUI.h"
@@ -27,6 +32,19 @@ void AddCatalogueAndShop(const MainView& view, GameManager& manager) {
   view.ui.SetPanel(MainPanel::Shop, shop);
 }
 
+void AddMyDioramas(const MainView& view, GameManager& manager) {
+  MainUI& ui = view.ui;
+  const MyDioramaLinks links{.loadMyDiorama = std::bind_front(&GameManager::LoadMyDiorama, &manager),
+                             .clearMyDiorama = {&manager, &GameManager::ClearMyDiorama},
+                             .showCatalogue = Showing(ui, MainPanel::Catalogue),
+                             .showMyDioramaMain = {&ui, &MainUI::ShowMyDioramaMain},
+                             .showMyDiorama = {&ui, &MainUI::ShowMyDiorama}};
+  MyDioramaUI& editor = MyDioramaUI::Build(view.panels, links);
+  ui.SetPanel(MainPanel::Editor, editor);
+  ui.SetPanel(MainPanel::MyDioramas, MyDioramaMainUI::Build(view.panels, editor, links,
+                                                            {UiGroup::Of(*ui.top), UiGroup::Of(*ui.bottom)}));
+}
+
 }  // namespace
 
 void GameScenes::BuildMain(Node& root) {
@@ -35,9 +53,12 @@ void GameScenes::BuildMain(Node& root) {
   auto& manager = root.AddChild("GameManager").Add<GameManager>();
   manager.GetNode().SetSiblingIndex(0);
   manager.thumbnailCamera = ThumbnailGenerator::BuildCamera(root);
+  CameraController::Build(scaffold.mainCamera);
+  LightEnvManager::Build(root);
   const MainView view = MainView::Build(scaffold.safeArea);
   manager.ui = view.ui;
   AddCatalogueAndShop(view, manager);
+  AddMyDioramas(view, manager);
 }
 
 }  // namespace kestrapine

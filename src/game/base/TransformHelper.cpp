@@ -4,11 +4,13 @@
 
 namespace kestrapine {
 
+void TransformHelper::Remove(Node& node) {
+  SceneObjectExtensions::Hide(node);
+  node.Destroy();
+}
+
 void TransformHelper::RemoveAllChild(Node& parent) {
-  for (Node* child : std::vector(parent.Children().rbegin(), parent.Children().rend())) {
-    SceneObjectExtensions::Hide(*child);
-    child->Destroy();
-  }
+  for (Node* child : std::vector(parent.Children().rbegin(), parent.Children().rend())) Remove(*child);
 }
 
 }  // namespace kestrapine

@@ -36,6 +36,7 @@ CameraController& CameraController::Build(Camera& camera) {
   Node& node = camera.GetNode();
   node.SetEulerAngles(UsualView);
   node.SetPosition(StandpointFor(camera, Vec3(0)));
+  camera.cullingMask |= Layers::Only(GuideLayer);
   node.Add<PostProcess>();
   AddGestures(camera);
 

@@ -13,6 +13,9 @@ class Camera;
 /// Resets, fits and moves the main scene's camera.
 class CameraController : public Singleton<CameraController> {
  public:
+  /// For walls and warnings, which the main camera sees and thumbnails leave out.
+  static constexpr int GuideLayer = 9;
+
   float DefaultOrthSize = 9.5f;
   /// The zoom range, in multiples of a size.
   std::array<float, 2> OrthoZoomMinMax{0.05f, 2};

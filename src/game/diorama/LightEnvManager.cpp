@@ -9,6 +9,7 @@
 #include "game/base/TransformHelper.h"
 #include "game/data/DioramaData.h"
 #include "game/data/GameDataManager.h"
+#include "game/models/ModelViewer.h"
 #include "game/models/ThumbnailGenerator.h"
 #include "game/ui/SceneScaffold.h"
 
@@ -92,6 +93,7 @@ void LightEnvManager::OnCreated() {
   Singleton::OnCreated();
   backgroundCamera = Scenes::FindTagged(SceneScaffold::BackgroundCameraName);
   lightContainer = GetNode().Find("Light");
+  ModelViewer::lightModel = {this, &LightEnvManager::SetIBL_MatOnUI};
 }
 
 void LightEnvManager::UpdateCubemap(const std::string& dioramaID) {

@@ -75,8 +75,7 @@ MyDioramaItem* MyDiorama::CreateMyDioramaItem(const DioramaItemData& data) {
 
 void MyDiorama::RemoveMyDioramaItem(MyDioramaItem& item) {
   std::erase(items, &item);
-  item.GetNode().SetActive(false);
-  item.GetNode().Destroy();
+  TransformHelper::Remove(item.GetNode());
 }
 
 void MyDiorama::SetCamZoomMinMax(const MyDioramaItem& item) {

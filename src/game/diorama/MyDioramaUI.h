@@ -64,7 +64,7 @@ class MyDioramaUI : public UIPanel {
   void RemoveBoundary();
   void CenterViewAboveSheet();
   void SavePendingChanges();
-  void SaveThumbnail();
+  void SaveWithThumbnail();
   void ChangeTitle(const std::string& newTitle);
   void SetMainDiorama(bool saveNow);
   void UpdateMainIcon();

@@ -6,6 +6,7 @@
 #include "engine/physics/MeshCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Model.h"
+#include "engine/render/ParticleEmitter.h"
 #include "engine/render/Water.h"
 #include "game/data/ResourcePath.h"
 #include "game/models/ModelNameHelper.h"
@@ -23,6 +24,15 @@ void MarkAsScenery(Node& part) {
 bool IsPickable(const Node& node) {
   return node.tag != ModelTags::IncludeObject && !ModelNameHelper::Contains(node.name, ModelTags::WATER) &&
          !node.Get<Water>();
+}
+
+/// Where its particles are born, and how far their speed carries them.
+Bounds ReachOf(const ParticleEmitter& emitter) {
+  const Vec3 origin = emitter.GetNode().Position();
+  const Vec3 scale = emitter.GetNode().LocalScale();
+  Bounds reach = Bounds::Around(origin, emitter.area * scale);
+  reach.Include(origin + emitter.velocity * emitter.lifetime * scale);
+  return reach;
 }
 
 }  // namespace
@@ -44,12 +54,17 @@ Node* DioramaObject::Create(const std::string& dioramaID, const std::string& ite
 
 Bounds DioramaObject::GetBounds() const {
   std::optional<Bounds> bounds;
+  const auto include = [&bounds](const Bounds& part) {
+    if (!bounds) bounds = part;
+    bounds->Include(part);
+  };
   for (const MeshRenderer* renderer : GetNode().GetAllInSubtree<MeshRenderer>()) {
     // What is hung on the item from another layer, such as a warning, is no part of it.
-    if (renderer->GetNode().layer != GetNode().layer) continue;
-    if (!bounds) bounds = renderer->WorldBounds();
-    bounds->Include(renderer->WorldBounds());
+    if (renderer->GetNode().layer == GetNode().layer) include(renderer->WorldBounds());
   }
+  if (bounds) return *bounds;
+  for (const ParticleEmitter* emitter : GetNode().GetAllInSubtree<ParticleEmitter>())
+    include(ReachOf(*emitter));
   return bounds.value_or(Bounds{});
 }
 

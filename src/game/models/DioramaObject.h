@@ -16,7 +16,7 @@ class DioramaObject : public Component {
   /// A copy of the item's template, without this component. Null, with a logged error, when there is none.
   static Node* Create(const std::string& dioramaID, const std::string& itemName, Node& parent);
 
-  /// In world space, scenery included; the origin when there is no mesh.
+  /// The world box of its meshes, scenery included, or of the particles of an effect.
   Bounds GetBounds() const;
   /// Lets rays hit every mesh but scenery and water.
   void AddMeshCollider();

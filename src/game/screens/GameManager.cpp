@@ -5,11 +5,14 @@
 #include "engine/device/Device.h"
 #include "engine/render/Camera.h"
 #include "game/audio/SoundManager.h"
+#include "game/base/TransformHelper.h"
 #include "game/catalogue/DioramaListItem.h"
 #include "game/catalogue/DioramaListUIPanel.h"
 #include "game/cloud/GameServiceManager.h"
 #include "game/data/GameData.h"
 #include "game/data/GameDataManager.h"
+#include "game/diorama/LightEnvManager.h"
+#include "game/diorama/MyDiorama.h"
 #include "game/models/ThumbnailGenerator.h"
 #include "game/online/DBManager.h"
 #include "game/player/PlayData.h"
@@ -61,6 +64,18 @@ void GameManager::LoadScene(const std::string& sceneName) {
 
 void GameManager::RequestReview(Callback<> onClose) {
   Start(AskForReview(std::move(onClose)));
+}
+
+MyDiorama& GameManager::LoadMyDiorama(const MyDioramaData& myDioramaData) {
+  if (!myDiorama) myDiorama = MyDiorama::Create();
+  myDiorama->Load(myDioramaData);
+  return *myDiorama;
+}
+
+void GameManager::ClearMyDiorama() {
+  if (!myDiorama) return;
+  TransformHelper::Remove(std::exchange(myDiorama, nullptr)->GetNode());
+  LightEnvManager::Instance()->Clear();
 }
 
 void GameManager::OnCreated() {

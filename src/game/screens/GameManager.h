@@ -9,6 +9,8 @@ namespace kestrapine {
 
 class Camera;
 class MainUI;
+class MyDiorama;
+struct MyDioramaData;
 
 /// The main scene's manager.
 class GameManager : public Singleton<GameManager> {
@@ -22,6 +24,11 @@ class GameManager : public Singleton<GameManager> {
   void LoadScene(const std::string& sceneName);
   void RequestReview(Callback<> onClose = {});
 
+  /// Builds the record in the scene's one player diorama, in place of whatever that showed.
+  MyDiorama& LoadMyDiorama(const MyDioramaData& myDioramaData);
+  /// Also takes its light and its backdrop away.
+  void ClearMyDiorama();
+
  protected:
   void OnCreated() override;
   void OnFirstFrame() override;
@@ -29,6 +36,8 @@ class GameManager : public Singleton<GameManager> {
  private:
   void ConfirmExit();
   Routine AskForReview(Callback<> onClose);
+
+  Ref<MyDiorama> myDiorama;
 };
 
 }  // namespace kestrapine

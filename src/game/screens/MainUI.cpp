@@ -5,6 +5,7 @@
 
 #include "game/catalogue/DioramaListUIPanel.h"
 #include "game/data/GameData.h"
+#include "game/diorama/MyDioramaUI.h"
 #include "game/player/PlayData.h"
 #include "game/text/Locale.h"
 #include "game/ui/PopupManager.h"
@@ -59,6 +60,11 @@ void MainUI::ShowMainPanel(MainPanel index) {
   // A panel without a button has the whole screen, and bars of its own.
   top->SetActive(hasButton);
   ShowMainBottom(hasButton);
+}
+
+void MainUI::ShowMyDiorama(int slotIndex) {
+  Panel<MyDioramaUI>(MainPanel::Editor)->currentMyDioramaIndex = slotIndex;
+  ShowMainPanel(MainPanel::Editor);
 }
 
 void MainUI::UpdateMainButtonLock() {

@@ -35,6 +35,8 @@ class MainUI : public Component {
   /// A panel that the player has not earned yet shows a toast instead.
   void ShowMainPanel(MainPanel index);
   void ShowMyDioramaMain() { ShowMainPanel(MainPanel::MyDioramas); }
+  /// Opens the editor on a slot.
+  void ShowMyDiorama(int slotIndex);
   void UpdateMainButtonLock();
   void SelectMainTab(std::size_t index);
   void ShowMainBottom(bool visible);

@@ -6,6 +6,7 @@
 #include "game/text/Locale.h"
 #include "game/ui/CaptureAndBlurUI.h"
 #include "game/ui/ConfirmPopup.h"
+#include "game/ui/ResourceUI.h"
 #include "game/ui/Widgets.h"
 
 namespace kestrapine {
@@ -104,6 +105,11 @@ Label& DialogFrame::AddMessage(Node& card) {
 
 Node& DialogFrame::AddButtonRow(Node& card) {
   return Widgets::AddRow(card, "buttons", Place::Height(Theme::ButtonHeight));
+}
+
+void DialogFrame::AddGemBalance(Node& card) {
+  constexpr Vec2 Size{240, Theme::PillHeight};
+  ResourceUI::Build(card, Place::At(Align::Top, Size, {0, -Size.y - Theme::Gap}).OutsideLayout());
 }
 
 void DialogFrame::AddCornerCloseButton(Popup& popup, Node& card) {

@@ -38,6 +38,8 @@ class DialogFrame {
   static Label& AddMessage(Node& card);
   /// A row for buttons placed with `Place::Flexible`.
   static Node& AddButtonRow(Node& card);
+  /// Shows the player's gems above the card of a dialog that asks for some.
+  static void AddGemBalance(Node& card);
   /// Makes a cross in the card's corner the popup's close button.
   static void AddCornerCloseButton(Popup& popup, Node& card);
 };

@@ -1,0 +1,55 @@
+#include "game/diorama/ItemCard.h"
+
+#include "engine/ui/ScrollView.h"
+#include "game/audio/PlayClickFx.h"
+#include "game/data/DioramaItemData.h"
+#include "game/data/GameData.h"
+#include "game/models/ModelViewer.h"
+#include "game/ui/Widgets.h"
+
+namespace kestrapine {
+namespace {
+
+constexpr int Columns = 4;
+constexpr float CardHeight = 228;
+constexpr float PictureSide = 156;
+constexpr float CardSpacing = 20;
+
+}  // namespace
+
+ScrollView& ItemCard::AddList(Node& parent, const char* name, const Place& place) {
+  return Widgets::AddGridList(parent, name, place, Columns, CardHeight,
+                              {Theme::Margin, 8, Theme::Margin, Theme::Gap}, CardSpacing);
+}
+
+ItemCard ItemCard::Build(const ScrollView& list) {
+  Node& node = Widgets::AddCard(*list.content, "item", Place());
+  Widgets::MakeButton(node);
+  node.Get<PlayClickFx>()->enlargeScale = 1.06f;
+
+  ItemCard card;
+  card.modelViewer = ModelViewer::Build(node, Place::At(Align::Top, Vec2(PictureSide), {0, 14}));
+  card.categoryIcon =
+      Widgets::AddPicture(node, "categoryIcon", Place::At(Align::TopLeft, Vec2(30), Vec2(12)));
+  card.categoryIcon->color = Theme::Muted.WithAlpha(0.45f);
+  Node& footer = Widgets::AddRow(node, "footer", Place::Bottom(48, 8));
+  card.countText = Widgets::AddLabel(footer, "countText", Place().FitWidth(), "", Theme::Small.OneLine());
+  return card;
+}
+
+Node& ItemCard::GetNode() const {
+  return *modelViewer->GetNode().Parent();
+}
+
+void ItemCard::Show(const DioramaItemData& item) const {
+  GetNode().name = item.itemName;
+  modelViewer->LoadAsync(item);
+  categoryIcon->texture = GameData::Instance().categoryIconTable.at(item.category).Load();
+}
+
+void ItemCard::ShowCount(int count) const {
+  countText->SetText(fmt::format("x{}", count));
+  countText->color = count > 0 ? Theme::Ink : Theme::Muted;
+}
+
+}  // namespace kestrapine

@@ -1,0 +1,104 @@
+#include "game/diorama/MyDioramaTutor.h"
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Place.h"
+#include "game/diorama/InventoryShopUI.h"
+#include "game/diorama/MyDioramaUI.h"
+#include "game/player/PlayData.h"
+#include "game/services/AnalyticsManager.h"
+#include "game/text/Locale.h"
+#include "game/ui/Guides.h"
+#include "game/ui/MessagePopup.h"
+#include "game/ui/PopupManager.h"
+
+namespace kestrapine {
+namespace {
+
+void LogStep(const char* standardEvent, const char* customEvent) {
+  const EventParam progress{"progress", "mydiorama"};
+  AnalyticsManager::LogEvent(standardEvent, progress.name, progress.value);
+  AnalyticsManager::LogEventCustom(customEvent, {progress});
+}
+
+}  // namespace
+
+void MyDioramaTutor::StartTutorialIf() {
+  StopTutorial();
+  if (PlayData::IsTutorialComplete(TutorialProgress::MyDiorama)) return;
+  PlayData::InitMyDioramaTutorial();
+  AskToEdit();
+}
+
+void MyDioramaTutor::StopTutorial() {
+  CloseOpenedMessagePopups();
+  StopHighlight();
+  myDioramaUI->backButton->GetNode().SetActive(true);
+  myDioramaUI->SetTutorialMode(false);
+  myDioramaUI->WaitForTutorialItemMoveY({});
+  myDioramaUI->inventoryShop->onShow = nullptr;
+}
+
+void MyDioramaTutor::BeginStep() {
+  StopTutorial();
+  myDioramaUI->backButton->GetNode().SetActive(false);
+}
+
+void MyDioramaTutor::AskToEdit() {
+  BeginStep();
+  LogStep(AnalyticsManager::EventTutorialBegin, "i_tutorial_begin");
+  Start(ShowMessages("youcanmake", "pushEditBtn"));
+  myDioramaUI->inventoryShop->onShow = {this, &MyDioramaTutor::AskForBox};
+  Highlight(*editButton);
+}
+
+void MyDioramaTutor::AskForBox() {
+  BeginStep();
+  myDioramaUI->SetTutorialMode(true);
+  myDioramaUI->WaitForTutorialItemSelect(TutorialConstants::BasicBox, {this, &MyDioramaTutor::AskToLift});
+  Start(ShowMessages("getObject", "takeBox"));
+}
+
+void MyDioramaTutor::AskToLift() {
+  BeginStep();
+  myDioramaUI->SetTutorialMode(true);
+  myDioramaUI->WaitForTutorialItemMoveY({this, &MyDioramaTutor::Complete});
+  ShowMessage("sizeDrag", false);
+}
+
+void MyDioramaTutor::Complete() {
+  StopTutorial();
+  PlayData::SetTutorialComplete(TutorialProgress::MyDiorama);
+  LogStep(AnalyticsManager::EventTutorialComplete, "i_tutorial_complete");
+  Start(ShowMessages("end01", "end02"));
+  Highlight(myDioramaUI->backButton->GetNode());
+}
+
+void MyDioramaTutor::ShowMessage(const std::string& msgKey, bool autoClose) {
+  MessagePopup& toast =
+      PopupManager::Instance()->OpenMessagePopup(Locale::Get("ui.tutorial.mydiorama." + msgKey), Align::Top);
+  messagePopups.emplace_back(toast);
+  if (autoClose) toast.Close(MessageDuration);
+}
+
+Routine MyDioramaTutor::ShowMessages(std::string firstKey, std::string secondKey) {
+  ShowMessage(firstKey, true);
+  co_await Seconds(2 * MessageDuration);
+  ShowMessage(secondKey, true);
+}
+
+void MyDioramaTutor::CloseOpenedMessagePopups() {
+  for (const Ref<MessagePopup>& toast : std::exchange(messagePopups, {})) {
+    if (toast) toast->ForceClose();
+  }
+  StopRoutines();
+}
+
+void MyDioramaTutor::Highlight(Node& target) {
+  highLighter = Guides::AddPointer(target);
+}
+
+void MyDioramaTutor::StopHighlight() {
+  if (highLighter) std::exchange(highLighter, nullptr)->Destroy();
+}
+
+}  // namespace kestrapine

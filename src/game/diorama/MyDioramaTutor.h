@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace kestrapine {
+
+class MessagePopup;
+class MyDioramaUI;
+
+/// Walks the player into the editor, and has them place a box and lift it. Its node is always active.
+class MyDioramaTutor : public Component {
+ public:
+  Ref<Node> editButton;
+  Ref<MyDioramaUI> myDioramaUI;
+  float MessageDuration = 1.5f;
+
+  /// From the first step, on a fresh first slot, unless the player has been through it.
+  void StartTutorialIf();
+  /// Leaves no toast, pointer or restriction behind.
+  void StopTutorial();
+
+ private:
+  void BeginStep();
+  void AskToEdit();
+  void AskForBox();
+  void AskToLift();
+  void Complete();
+
+  void ShowMessage(const std::string& msgKey, bool autoClose);
+  Routine ShowMessages(std::string firstKey, std::string secondKey);
+  void CloseOpenedMessagePopups();
+  void Highlight(Node& target);
+  void StopHighlight();
+
+  std::vector<Ref<MessagePopup>> messagePopups;
+  Ref<Node> highLighter;
+};
+
+}  // namespace kestrapine

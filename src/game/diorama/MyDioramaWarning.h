@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Tween.h"
+
+namespace kestrapine {
+
+class MeshRenderer;
+class MyDioramaItem;
+
+/// A box round the selected object, which pulses while the object touches a wall.
+class MyDioramaWarning : public Component {
+ public:
+  /// Adds it to the item, unseen.
+  static MyDioramaWarning& Create(MyDioramaItem& item);
+
+  void Highlight(bool highlight);
+
+ private:
+  Tween FadeTo(float opacity);
+
+  Ref<MeshRenderer> meshRenderer;
+  Tween warnSequence;
+};
+
+}  // namespace kestrapine
