@@ -10,7 +10,9 @@ Shape Loaf(Paint crust) {
 
 Shape Baguette() {
   const Shape slash = Decal(Oval(0.04, 0.15, 4), Cream).Rolled(20).At(0, 0.5, 0.066);
-  return Lathe({{0.03, 0}, {0.078, 0.1}, {0.078, 0.9}, {0.03, 1}}, Crust.Shaded(1.08), 6).Turned(30).Smooth(70) +
+  return Lathe({{0.03, 0}, {0.078, 0.1}, {0.078, 0.9}, {0.03, 1}}, Crust.Shaded(1.08), 6)
+             .Turned(30)
+             .Smooth(70) +
          slash.Row(4, {0, 0.19, 0}).Ring(2);
 }
 
@@ -27,7 +29,8 @@ Shape Doughnut(Paint icing) {
 
 Shape Cupcake(Paint icing) {
   return Taper(0.08, 0.12, 0.12, Crust, 8) +
-         Lathe({{0.14, 0.12}, {0.12, 0.19}, {0.03, 0.27}}, icing, 8).Smooth() + Ball(0.04, Strawberry, 4).Up(0.29);
+         Lathe({{0.14, 0.12}, {0.12, 0.19}, {0.03, 0.27}}, icing, 8).Smooth() +
+         Ball(0.04, Strawberry, 4).Up(0.29);
 }
 
 Shape Cake(float radius, Paint body, Paint icing, Paint berries) {
@@ -37,8 +40,13 @@ Shape Cake(float radius, Paint body, Paint icing, Paint berries) {
 }
 
 Shape Pretzel() {
-  const Path half = Curve(
-      {{0, -0.35, 0}, {0.35, -0.22, 0}, {0.46, 0.12, 0}, {0.24, 0.33, 0}, {0.02, 0.08, 0.04}, {-0.27, -0.33, 0.05}}, 3);
+  const Path half = Curve({{0, -0.35, 0},
+                           {0.35, -0.22, 0},
+                           {0.46, 0.12, 0},
+                           {0.24, 0.33, 0},
+                           {0.02, 0.08, 0.04},
+                           {-0.27, -0.33, 0.05}},
+                          3);
   return Tube(half, 0.07, Crust.Shaded(1.1)).Smooth(70).Ring(2);
 }
 

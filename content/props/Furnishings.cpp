@@ -33,7 +33,8 @@ Shape Cabinet(Vec3 size, int columns, int rows, Paint paint, Paint top) {
 
 Shape WallShelf(float width, Paint paint) {
   const Shape bracket = Panel({{0, 0}, {0, -0.22}, {-0.24, 0}}, 0.05, paint.Shaded(0.8)).Turned(90);
-  return (Box({width, 0.07, 0.34}, paint).At(0, 0, 0.17) + bracket.At(width * 0.36, 0, 0).MirroredX()).Up(-0.07);
+  return (Box({width, 0.07, 0.34}, paint).At(0, 0, 0.17) + bracket.At(width * 0.36, 0, 0).MirroredX())
+      .Up(-0.07);
 }
 
 Shape WallClock(float radius, Paint rim) {
@@ -46,9 +47,10 @@ Shape WallClock(float radius, Paint rim) {
 Shape Painting(float width, float height, Paint sky, Paint land) {
   const Outline hills{{-0.4, 0.12}, {0.4, 0.12}, {0.4, 0.36}, {0.15, 0.58}, {-0.08, 0.36}, {-0.4, 0.5}};
   const Shape frame = Rod({-0.5, 0, 0}, {0.5, 0, 0}, 0.07, Gold).Row(2, {0, 0.86, 0}).Up(0.5) +
- Rod({0.44, 0, 0}, {0.44, 1, 0}, 0.06, Gold).MirroredX();
- return (Box({0.9, 0.9, 0.06}, Gold).At(0, 0.05, 0.03) + frame.At(0, 0, 0.09) + Decal(Oblong(0.8, 0.76), sky).At(0, 0.12, 0.06) +
-          Decal(hills, land).At(0, 0, 0.07) + Decal(Oval(0.16, 0.18, 8), White).At(-0.18, 0.7, 0.07))
+                      Rod({0.44, 0, 0}, {0.44, 1, 0}, 0.06, Gold).MirroredX();
+  return (Box({0.9, 0.9, 0.06}, Gold).At(0, 0.05, 0.03) + frame.At(0, 0, 0.09) +
+          Decal(Oblong(0.8, 0.76), sky).At(0, 0.12, 0.06) + Decal(hills, land).At(0, 0, 0.07) +
+          Decal(Oval(0.16, 0.18, 8), White).At(-0.18, 0.7, 0.07))
       .Scaled(width, height, 1);
 }
 
@@ -65,7 +67,8 @@ Shape Jar(float height, Paint filling, Paint lid) {
 
 Shape HousePlant(float height, Paint pot) {
   const Shape leaf = LeafBlade(0.55, DarkLeaf).FadedUp(Leaf);
-  return (Lathe({{0.13, 0}, {0.2, 0.26}, {0.18, 0.32}}, pot, 8) + leaf.Scaled(0.8).Pitched(-35).Ring(5).Up(0.31) +
+  return (Lathe({{0.13, 0}, {0.2, 0.26}, {0.18, 0.32}}, pot, 8) +
+          leaf.Scaled(0.8).Pitched(-35).Ring(5).Up(0.31) +
           leaf.Scaled(0.9, 1, 1.3).Pitched(-66).Ring(4).Turned(30).Up(0.31))
       .Scaled(height);
 }
@@ -88,7 +91,8 @@ Shape Brickwork(float width, int courses, Paint paint) {
       const float start = (brick - stagger / 2.0f) * length;
       const float from = std::max(start, 0.0f), to = std::min(start + length, width);
       const Vec3 place((from + to - width) / 2, course * CourseHeight + Joint / 2, 0);
-      bricks += Decal(Oblong(to - from - Joint, CourseHeight - Joint), paint.Shaded(1 + 0.1 * Noise(place))).At(place);
+      bricks += Decal(Oblong(to - from - Joint, CourseHeight - Joint), paint.Shaded(1 + 0.1 * Noise(place)))
+                    .At(place);
     }
   }
   return bricks;

@@ -16,18 +16,20 @@ Spot SpotAt(Vec3 point, float yaw = 0) {
 
 /// Upright, and centred on the origin.
 Shape WheelRim() {
-  const Shape spoke = Rod({0, 0, 0}, {0, 0, WheelRadius}, 0.035, 0xC8B8F0, 3) + Bulb(Glow(0x7DF3FF)).At(0, 0, 2.65) + Bulb().At(0, 0, 1.3);
-  return (Torus(WheelRadius, 0.08, White, 24, 3) + Torus(2, 0.06, Glow(0xFF6FB5), Gondolas, 3) + spoke.Ring(Gondolas) +
-          Bulb().Scaled(1.35).At(0, 0, WheelRadius + 0.08).Ring(Gondolas * 2))
+  const Shape spoke = Rod({0, 0, 0}, {0, 0, WheelRadius}, 0.035, 0xC8B8F0, 3) +
+                      Bulb(Glow(0x7DF3FF)).At(0, 0, 2.65) + Bulb().At(0, 0, 1.3);
+  return (Torus(WheelRadius, 0.08, White, 24, 3) + Torus(2, 0.06, Glow(0xFF6FB5), Gondolas, 3) +
+          spoke.Ring(Gondolas) + Bulb().Scaled(1.35).At(0, 0, WheelRadius + 0.08).Ring(Gondolas * 2))
       .Pitched(90);
 }
 
 /// Hangs from the origin.
 Shape Gondola(Paint paint) {
   return Rod({0, 0, -0.52}, {0, 0, 0.52}, 0.035, White, 3) +
-         (Lathe({{0.22, 0}, {0.38, 0.14}, {0.38, 0.36}}, paint, 6) + Cylinder(0.28, 0.26, LampLight, 6, 0).Up(0.36) +
-          Cone(0.44, 0.28, paint, 6).Up(0.62))
-             .Up(-0.88).Scaled(1.12, 1.3, 1.12);
+         (Lathe({{0.22, 0}, {0.38, 0.14}, {0.38, 0.36}}, paint, 6) +
+          Cylinder(0.28, 0.26, LampLight, 6, 0).Up(0.36) + Cone(0.44, 0.28, paint, 6).Up(0.62))
+             .Up(-0.88)
+             .Scaled(1.12, 1.3, 1.12);
 }
 
 Shape RoundDeck(float radius, Paint side, Paint even, Paint odd) {
@@ -41,8 +43,11 @@ Shape SpiralSlide() {
   Shape lights;
   for (int step = 0; step <= Steps; ++step) {
     const float angle = 80 + step * 30, height = 0.06 + step * 0.11, inner = 0.74 - step * 0.009;
-    const auto point = [&](float out, float up) { return Around(inner + out, angle) + AxisUp * (height + up); };
-    sections.push_back({point(0, -0.06), point(0.44, -0.04), point(0.5, 0.22), point(0.38, 0.05), point(0, 0.05)});
+    const auto point = [&](float out, float up) {
+      return Around(inner + out, angle) + AxisUp * (height + up);
+    };
+    sections.push_back(
+        {point(0, -0.06), point(0.44, -0.04), point(0.5, 0.22), point(0.38, 0.05), point(0, 0.05)});
     if (step % 2 == 0) lights += Bulb().At(point(0.5, 0.27));
   }
   return Loft(sections, Gold) + lights;
@@ -57,29 +62,39 @@ Shape Bulb(Paint paint) {
 
 Shape Marquee(float radius, float height, Paint even, Paint odd, int gores) {
   const float halfGore = 180.0f / gores;
-  const float half = radius * glm::sin(glm::radians(halfGore)), reach = radius * glm::cos(glm::radians(halfGore));
+  const float half = radius * glm::sin(glm::radians(halfGore)),
+              reach = radius * glm::cos(glm::radians(halfGore));
   const Shape flap = Decal({{-half, 0}, {half, 0}, {half, -0.14}, {0, -0.27}, {-half, -0.14}}, odd);
-  const Shape hem = (flap + flap.Scaled(1, 1, -1)).At(0, 0, reach).Turned(halfGore) + Bulb().At(0, 0.02, radius + 0.02);
-  return Lathe({{radius, 0}, {radius * 0.45, height * 0.42}, {0, height}}, even, gores).Gored(odd, gores) + hem.Ring(gores);
+  const Shape hem =
+      (flap + flap.Scaled(1, 1, -1)).At(0, 0, reach).Turned(halfGore) + Bulb().At(0, 0.02, radius + 0.02);
+  return Lathe({{radius, 0}, {radius * 0.45, height * 0.42}, {0, height}}, even, gores).Gored(odd, gores) +
+         hem.Ring(gores);
 }
 
 Shape Pennant(float height, Paint paint) {
-  return Cylinder(0.025, height, White, 3) + Panel({{0, -0.3}, {-0.5, -0.15}, {0, 0}}, 0.03, paint).Turned(20).Up(height);
+  return Cylinder(0.025, height, White, 3) +
+         Panel({{0, -0.3}, {-0.5, -0.15}, {0, 0}}, 0.03, paint).Turned(20).Up(height);
 }
 
 std::vector<SubPiece> BigWheel(float yaw) {
   constexpr float Hub = 5.7;
   const Vec3 front = Around(1, yaw), across = Around(1, yaw + 90), middle = AxisUp * Hub;
-  const auto pair = [&](Vec3 between, float reach) { return Spots{SpotAt(between + front * reach), SpotAt(between - front * reach)}; };
-  const Shape platform = Box({4.2, 0.3, 2}, Blue) + Box({1.5, 0.8, 1.2}, Cream) + Stairs(4, {0.9, 0.195, 0.22}, Scarlet).At(0, 0, 1.48) + Bulb().Row(9, {0.47, 0, 0}).At(0, 0.2, 1.02).MirroredZ();
-  const Shape legs = Beam({1.75, 0.25, 0}, {0, Hub, 0}, 0.12, 0.2, Teal).MirroredX() + Box({2.1, 0.13, 0.09}, Teal).Up(2.3);
+  const auto pair = [&](Vec3 between, float reach) {
+    return Spots{SpotAt(between + front * reach), SpotAt(between - front * reach)};
+  };
+  const Shape platform = Box({4.2, 0.3, 2}, Blue) + Box({1.5, 0.8, 1.2}, Cream) +
+                         Stairs(4, {0.9, 0.195, 0.22}, Scarlet).At(0, 0, 1.48) +
+                         Bulb().Row(9, {0.47, 0, 0}).At(0, 0.2, 1.02).MirroredZ();
+  const Shape legs =
+      Beam({1.75, 0.25, 0}, {0, Hub, 0}, 0.12, 0.2, Teal).MirroredX() + Box({2.1, 0.13, 0.09}, Teal).Up(2.3);
   const Shape star = Panel(Star(0.8, 0.4), 0.1, Scarlet) + Panel(Star(0.56, 0.27), 0.16, Glow(0xFFD24A));
   std::vector<SubPiece> wheel{{"Platform", platform.Turned(yaw)},
                               {"Legs", legs.Turned(yaw), pair(Vec3(0), 0.75)},
                               {"Axle", Rod(front * -0.85f, front * 0.85f, 0.3, Gold, 8), {SpotAt(middle)}},
                               {"Rim", WheelRim().Turned(yaw), pair(middle, 0.5)},
                               {"Star", star.Turned(yaw), pair(middle, 0.92)}};
-  const std::vector<std::pair<std::string, Paint>> colours{{"Red", Scarlet}, {"Gold", Gold}, {"Teal", Teal}, {"Violet", Orchid}};
+  const std::vector<std::pair<std::string, Paint>> colours{
+      {"Red", Scarlet}, {"Gold", Gold}, {"Teal", Teal}, {"Violet", Orchid}};
   const Path hooks = Arc(WheelRadius, 0, 360, Gondolas);
   for (std::size_t colour = 0; colour < colours.size(); ++colour) {
     Spots spots;
@@ -98,10 +113,12 @@ std::vector<SubPiece> Carousel() {
   };
   const auto everyThird = [](float first) {
     Spots spots;
-    for (float angle : {first, first + 120, first + 240}) spots.push_back(SpotAt(Around(1.35, angle) + AxisUp * Deck, angle));
+    for (float angle : {first, first + 120, first + 240})
+      spots.push_back(SpotAt(Around(1.35, angle) + AxisUp * Deck, angle));
     return spots;
   };
-  const Shape column = Cylinder(0.45, Ceiling - Deck, LampLight, 8, 0).Gored(Glow(0xFF9A5C), 8) + Taper(0.62, 0.48, 0.4, Teal, 8);
+  const Shape column = Cylinder(0.45, Ceiling - Deck, LampLight, 8, 0).Gored(Glow(0xFF9A5C), 8) +
+                       Taper(0.62, 0.48, 0.4, Teal, 8);
   return {{"Deck", RoundDeck(1.85, Scarlet, Teal, Teal.Shaded(0.8))},
           {"Column", column, {{0, Deck, 0}}},
           {"WhitePony", mount(White, Orchid, 0.12), everyThird(15)},
@@ -121,7 +138,8 @@ std::vector<SubPiece> HelterSkelter() {
 
 std::vector<SubPiece> Teacups() {
   const auto cup = [](Paint paint) {
-    return Lathe({{0.16, 0}, {0.32, 0.18}, {0.35, 0.4}, {0.29, 0.4}, {0.2, 0.16}}, paint, 8).Capped(White, 0.9) +
+    return Lathe({{0.16, 0}, {0.32, 0.18}, {0.35, 0.4}, {0.29, 0.4}, {0.2, 0.16}}, paint, 8)
+               .Capped(White, 0.9) +
            Tube(Arc(0.12, -90, 90, 3), 0.035, White, 3).At(0.32, 0.24, 0).Turned(45);
   };
   return {{"Turntable", RoundDeck(1.3, Orchid, White, 0x8FE0E0)},
