@@ -13,8 +13,9 @@ std::vector<std::string> CommandLine(const TestStore& store, std::vector<std::st
 
 }  // namespace
 
-ServerProcess::ServerProcess(const TestStore& store)
-    : process(CommandLine(store, {"serve", "--listen", "127.0.0.1:0"}), store.folder / "server.log") {
+ServerProcess::ServerProcess(const TestStore& store, int wantedPort)
+    : process(CommandLine(store, {"serve", "--listen", "127.0.0.1:" + std::to_string(wantedPort)}),
+              store.folder / "server.log") {
   const std::optional<std::string> listening = process.ReadLine();
   if (!listening)
     throw std::runtime_error("The server did not start: " + Files::Read(store.folder / "server.log"));

@@ -10,7 +10,8 @@ namespace kestrapine {
 /// A running kestrapine-server on a free loopback port.
 class ServerProcess {
  public:
-  explicit ServerProcess(const TestStore& store);
+  /// A port is for taking the place of a server that has been stopped.
+  explicit ServerProcess(const TestStore& store, int wantedPort = 0);
 
   int Port() const { return port; }
   /// What `--server` takes.

@@ -1,13 +1,18 @@
 #include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/UiGroup.h"
 #include "game/app/GameScenes.h"
 #include "game/catalogue/CatalogueView.h"
 #include "game/catalogue/DioramaListUIPanel.h"
+#include "game/contest/ContestGalleryUI.h"
+#include "game/contest/NewContestUI.h"
 #include "game/diorama/CameraController.h"
 #include "game/diorama/LightEnvManager.h"
 #include "game/diorama/MyDioramaMainUI.h"
 #include "game/diorama/MyDioramaUI.h"
 #include "game/models/ThumbnailGenerator.h"
+#include "game/notices/GiftBoxPopup.h"
+#include "game/notices/GiftManager.h"
 #include "game/screens/GameManager.h"
 #include "game/screens/MainUI.h"
 #include "game/screens/MainView.h"
@@ -45,6 +50,19 @@ void AddMyDioramas(const MainView& view, GameManager& manager) {
                                                             {UiGroup::Of(*ui.top), UiGroup::Of(*ui.bottom)}));
 }
 
+void AddContestsAndGifts(const MainView& view, GameManager& manager) {
+  const ContestLinks links{.loadMyDiorama = {&manager, &GameManager::LoadMyDiorama},
+                           .clearMyDiorama = {&manager, &GameManager::ClearMyDiorama},
+                           .showCatalogue = Showing(view.ui, MainPanel::Catalogue),
+                           .showContests = Showing(view.ui, MainPanel::Contests),
+                           .showContestEntry = {&manager, &GameManager::ShowContestEntry}};
+  view.ui.SetPanel(MainPanel::Contests, NewContestUI::Build(view.panels, links));
+  view.ui.SetPanel(MainPanel::ContestEntry, ContestGalleryUI::Build(view.panels, links));
+
+  GiftManager::Build(view.giftButton.GetNode());
+  MainView::OpenOnClick(view.giftButton, GiftBoxPopup::Build);
+}
+
 }  // namespace
 
 void GameScenes::BuildMain(Node& root) {
@@ -59,6 +77,7 @@ void GameScenes::BuildMain(Node& root) {
   manager.ui = view.ui;
   AddCatalogueAndShop(view, manager);
   AddMyDioramas(view, manager);
+  AddContestsAndGifts(view, manager);
 }
 
 }  // namespace kestrapine

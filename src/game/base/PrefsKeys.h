@@ -12,6 +12,8 @@ struct PrefsKeys {
   static constexpr const char* TUTORIAL_CONTEST = "contest.guide";
   static constexpr const char* CONTEST_NO = "contest.no";
   static constexpr const char* NEXT_CONTEST_DATE = "contest.Date";
+  /// Followed by the user's id, "/" and the gift's.
+  static constexpr const char* GRANTED_GIFT = "gift.granted/";
 };
 
 }  // namespace kestrapine

@@ -27,6 +27,7 @@ struct ContestRankData {
   std::string lang;
   bool IslikedByMe = false;
 
+  bool HasMedal() const { return rank >= 1 && rank <= 3; }
   std::string Title() const { return ShownEntryTitle(title); }
 };
 

@@ -106,7 +106,7 @@ class DBManager : public PersistentSingleton<DBManager> {
 
   /// A player who is not signed in has none.
   void GetGifts(Callback<const std::vector<GiftBoxData>&> onResult, OnFailure onFailure);
-  void ReceiveGift(const std::string& giftID);
+  void ReceiveGift(const std::string& giftID, Callback<> onStamped = {});
   void LogEvent(kestrapine::LogEvent event, const std::vector<std::string>& parameters = {});
 
  private:

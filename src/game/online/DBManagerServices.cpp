@@ -90,9 +90,9 @@ Routine DBManager::ReadGifts(Callback<const std::vector<GiftBoxData>&> onResult)
   onResult(gifts);
 }
 
-void DBManager::ReceiveGift(const std::string& giftID) {
-  Run("ReceiveGift", AwaitWrite(Database::Set({"gifts", UserID(), giftID, "received_at"}, UtcStamp()), {}),
-      {});
+void DBManager::ReceiveGift(const std::string& giftID, Callback<> onStamped) {
+  Run("ReceiveGift",
+      AwaitWrite(Database::Set({"gifts", UserID(), giftID, "received_at"}, UtcStamp()), onStamped), {});
 }
 
 void DBManager::LogEvent(kestrapine::LogEvent event, const std::vector<std::string>& parameters) {

@@ -9,6 +9,7 @@
 #include "game/catalogue/DioramaListItem.h"
 #include "game/catalogue/DioramaListUIPanel.h"
 #include "game/cloud/GameServiceManager.h"
+#include "game/contest/ContestGalleryUI.h"
 #include "game/data/GameData.h"
 #include "game/data/GameDataManager.h"
 #include "game/diorama/LightEnvManager.h"
@@ -76,6 +77,12 @@ void GameManager::ClearMyDiorama() {
   if (!myDiorama) return;
   TransformHelper::Remove(std::exchange(myDiorama, nullptr)->GetNode());
   LightEnvManager::Instance()->Clear();
+}
+
+void GameManager::ShowContestEntry(const ContestEntryData& data, const EntrySelection& selection) {
+  ui->ShowMainPanel(MainPanel::ContestEntry);
+  ui->Panel<ContestGalleryUI>(MainPanel::ContestEntry)->Show(data, selection);
+  LoadMyDiorama(data.dioramaData);
 }
 
 void GameManager::OnCreated() {

@@ -10,6 +10,8 @@ namespace kestrapine {
 class Camera;
 class MainUI;
 class MyDiorama;
+struct ContestEntryData;
+struct EntrySelection;
 struct MyDioramaData;
 
 /// The main scene's manager.
@@ -28,6 +30,7 @@ class GameManager : public Singleton<GameManager> {
   MyDiorama& LoadMyDiorama(const MyDioramaData& myDioramaData);
   /// Also takes its light and its backdrop away.
   void ClearMyDiorama();
+  void ShowContestEntry(const ContestEntryData& data, const EntrySelection& selection);
 
  protected:
   void OnCreated() override;

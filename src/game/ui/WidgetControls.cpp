@@ -84,12 +84,17 @@ Toggle& MakeToggle(Node& node) {
 
 Button& AddButton(Node& parent, std::string name, const Place& place, const std::string& key, ButtonKind kind,
                   std::string glyph) {
+  return MakeButton(AddButtonFace(parent, std::move(name), place, key, kind, std::move(glyph)));
+}
+
+Node& AddButtonFace(Node& parent, std::string name, const Place& place, const std::string& key,
+                    ButtonKind kind, std::string glyph) {
   const ButtonColors& colors = ButtonPalette.at(static_cast<std::size_t>(kind));
   Node& face = AddFace(parent, std::move(name), place, colors.face, {colors.lip, {0, -LipDepth}});
   MakeRow(face, CaptionPadding, CaptionIconGap);
   if (!glyph.empty()) AddIcon(face, "icon", Place::Width(CaptionIconSize), std::move(glyph), colors.caption);
   AddText(face, "caption", Place().FitWidth(), key, CaptionStyle.Colored(colors.caption));
-  return MakeButton(face);
+  return face;
 }
 
 Button& AddIconButton(Node& parent, std::string name, const Place& place, std::string glyph, Color iconColor,

@@ -88,6 +88,9 @@ Toggle& MakeToggle(Node& node);
 /// A pill with a darker lip, and an icon before its caption when it has a glyph.
 Button& AddButton(Node& parent, std::string name, const Place& place, const std::string& key,
                   ButtonKind kind = ButtonKind::Primary, std::string glyph = "");
+/// The look of that button alone, for a part of a larger control.
+Node& AddButtonFace(Node& parent, std::string name, const Place& place, const std::string& key,
+                    ButtonKind kind, std::string glyph = "");
 /// A floating disc, usually of size `Theme::RoundButton`; with a clear colour, the bare icon.
 Button& AddIconButton(Node& parent, std::string name, const Place& place, std::string glyph,
                       Color iconColor = Theme::Ink, Color color = Theme::White);

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+namespace kestrapine {
+
+/// What the contest screens say when something goes wrong.
+namespace ContestAlerts {
+
+/// Requests tend to fail together, so it does nothing while the same alert is open.
+void ConnectionFailed();
+void SignInFailed(const std::string& error);
+void EntryMissing(const std::string& entryKey);
+
+}  // namespace ContestAlerts
+
+}  // namespace kestrapine

@@ -1,0 +1,160 @@
+#include "game/contest/ContestComments.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/TextInput.h"
+#include "game/contest/ContestAlerts.h"
+#include "game/contest/ContestLook.h"
+#include "game/online/DBManager.h"
+#include "game/player/PlayData.h"
+#include "game/text/Locale.h"
+#include "game/ui/PopupManager.h"
+#include "game/ui/Widgets.h"
+#include "server/Limits.h"
+
+namespace kestrapine {
+namespace {
+
+constexpr int MinCommentLength = 2;
+constexpr float InputHeight = 100;
+
+/// Counts a character beyond the basic plane as two, so that one emoji makes a comment.
+int Utf16Length(const std::string& text) {
+  int length = 0;
+  for (const unsigned char byte : text) {
+    const bool continuesCharacter = (byte & 0xC0) == 0x80;
+    if (!continuesCharacter) length += byte >= 0xF0 ? 2 : 1;
+  }
+  return length;
+}
+
+}  // namespace
+
+ContestComments& ContestComments::Build(Node& column) {
+  Node& node = Widgets::AddColumn(column, "comments", Place::Flexible(), 16);
+  auto& view = node.Add<ContestComments>();
+
+  ScrollView& scroll = Widgets::AddVerticalList(node, "commentList", Place::Flexible(), {}, 12);
+  CommentListItem::Build(*scroll.content);
+  view.commentList = scroll.content->Add<CommentList>();
+  view.commentList->scrollRect = scroll;
+  view.commentList->ResetAnchoredPosition = false;
+  view.commentList->onClickItem.Connect(&view, &ContestComments::OnRemoveButtonClick);
+  view.noCommentsText =
+      Widgets::AddText(scroll.GetNode(), "noCommentsText", Place::Fill().InsetX(Theme::Margin),
+                       "ui.contest.no_comments", Theme::Body.Colored(Theme::Muted))
+          .GetNode();
+  view.BuildInput(node);
+  return view;
+}
+
+void ContestComments::BuildInput(Node& column) {
+  Node& row = Widgets::AddRow(column, "input", Place::Height(InputHeight), 20);
+  Widgets::AddIcon(row, "icon", Place::Sized(56, 56), ContestLook::CommentGlyph, Theme::Teal);
+  inputField = Widgets::AddTextField(row, "inputField", Place::Flexible());
+  inputField->maxCharacters = server::limits::CommentLength;
+  inputField->onEndEdit.Connect(this, &ContestComments::OnEndEditComment);
+  Widgets::AddIconButton(row, "sendButton", Place::Sized(InputHeight, InputHeight), "send", Theme::White,
+                         Theme::Teal)
+      .onClick.Connect(this, [this] { OnEndEditComment(inputField->Text()); });
+}
+
+void ContestComments::Show(const ContestEntryData& entry) {
+  ++showing;
+  contestNo = entry.contestNo;
+  entryKey = entry.key;
+  comments = entry.comments;
+  postedKey.clear();
+  ShowList();
+  commentList->scrollRect->SetOffset(0);
+
+  const bool isSignedIn = DBManager::IsAuthenticated();
+  Log::Warning("DBManager.IsAuthenticated: {}", isSignedIn ? "True" : "False");
+  inputField->placeholder->SetText(isSignedIn ? "" : Locale::Get("ui.contest.require.sign_in"));
+  inputField->SetText("");
+  inputField->SetInteractable(true);
+}
+
+void ContestComments::ShowList() {
+  commentList->ShowList(comments);
+  noCommentsText->SetActive(comments.empty());
+}
+
+void ContestComments::OnEndEditComment(const std::string& text) {
+  if (!inputField->IsInteractable()) return;
+  const auto onSignIn = [this, text, shown = showing](bool success, const std::string& error) {
+    if (!success) ContestAlerts::SignInFailed(error);
+    if (shown != showing) return;
+    inputField->SetInteractable(true);
+    if (!success) return;
+    inputField->placeholder->SetText("");
+    AddComment(text);
+  };
+  inputField->SetInteractable(false);
+  DBManager::Instance()->SignIn({this, onSignIn});
+}
+
+void ContestComments::AddComment(const std::string& text) {
+  if (Utf16Length(text) < MinCommentLength) return;
+  inputField->SetInteractable(false);
+  CommentData comment{.userID = DBManager::UserID(),
+                      .name = PlayData::UserName(),
+                      .comment = text,
+                      .userIcon = PlayData::UserIcon.Get(),
+                      .userLevel = PlayData::CurrentLevel()};
+
+  const auto onPosted = [this, shown = showing] {
+    PlayData::IncreaseStats(Statistics::ContestReplies, 1);
+    if (shown != showing) return;
+    postedKey.clear();
+    inputField->SetText("");
+    inputField->SetInteractable(true);
+  };
+  // The text stays in the field, ready to be sent again.
+  const auto onFailure = [this, shown = showing](const Failure&) {
+    ContestAlerts::ConnectionFailed();
+    if (shown != showing) return;
+    std::erase_if(comments, [this](const CommentData& each) { return each.key == postedKey; });
+    ShowList();
+    inputField->SetInteractable(true);
+  };
+  DBManager::Instance()->AddComment(contestNo, entryKey, comment, {this, onPosted}, {this, onFailure});
+  postedKey = comment.key;
+  comments.push_back(comment);
+  ShowList();
+  commentList->SnapToBottom();
+}
+
+void ContestComments::OnRemoveButtonClick(CommentListItem& item) {
+  PopupManager::Instance()->Confirm(Locale::Get("ui.popup.removereply.title"),
+                                    Locale::Get("ui.popup.removereply.msg"), Locale::Get("ui.btn.remove"),
+                                    Locale::Get("ui.btn.cancel"),
+                                    {this, [this, comment = item.Data] { RemoveComment(comment); }});
+}
+
+void ContestComments::RemoveComment(const CommentData& comment) {
+  const auto listed = std::ranges::find(comments, comment.key, &CommentData::key);
+  if (onQuery || comment.key == postedKey || listed == comments.end()) return;
+  onQuery = true;
+  const auto position = listed - comments.begin();
+  comments.erase(listed);
+  ShowList();
+
+  const auto onRemoved = [this] {
+    onQuery = false;
+    PlayData::IncreaseStats(Statistics::ContestReplies, -1);
+  };
+  const auto onFailure = [this, comment, position, shown = showing](const Failure&) {
+    onQuery = false;
+    ContestAlerts::ConnectionFailed();
+    if (shown != showing) return;
+    comments.insert(comments.begin() + std::min(position, std::ssize(comments)), comment);
+    ShowList();
+  };
+  DBManager::Instance()->RemoveComment(contestNo, entryKey, comment.key, {this, onRemoved},
+                                       {this, onFailure});
+}
+
+}  // namespace kestrapine

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "game/contest/ContestEntryListItem.h"
+#include "game/contest/EntrySelection.h"
+#include "game/ui/ListUI.h"
+
+namespace kestrapine {
+
+class LocaleText;
+struct Failure;
+
+/// A grid of entries, and what stands in its place while they load, when there are none, and when they
+/// cannot be read.
+class ContestEntryListUI : public ListUI<ContestEntryListItem, ContestRankData> {
+ public:
+  Signal<> onRetry;
+
+  /// Adds to a page's column. `emptyKey` is the stem of the ".title" and ".msg" texts of an empty list.
+  static ContestEntryListUI& Build(Node& page, std::string emptyKey);
+
+  void ShowList(const std::vector<ContestRankData>& rows) override;
+  void ShowLoading();
+  void ShowFailure();
+  /// For a request for the rows: shows the failure here and in an alert.
+  Callback<const Failure&> FailureHandler(const Object& owner);
+
+  /// The listed entries, at that one.
+  EntrySelection SelectionAt(const ContestRankData& row) const;
+
+ private:
+  enum class State { Loading, Listed, Empty, Failed };
+
+  void BuildNotice(Node& page);
+  void Enter(State state);
+
+  std::string emptyKey;
+  Ref<Node> loadingSpinner;
+  Ref<Node> notice;
+  Ref<LocaleText> noticeTitle;
+  Ref<LocaleText> noticeMessage;
+  Ref<Button> retryButton;
+};
+
+}  // namespace kestrapine

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/DateTime.h"
+
+namespace kestrapine {
+
+class Label;
+
+/// Counts down to a deadline, about once a second.
+class RemainTimer : public Component {
+ public:
+  Ref<Label> remainTimeText;
+
+  /// The deadline is by the device's clock.
+  void SetTimer(DateTime deadline);
+
+ protected:
+  void OnFrame() override;
+
+ private:
+  void Refresh();
+
+  DateTime finishedAt;
+  float sinceRefresh = 0;
+  bool isFinished = true;
+};
+
+}  // namespace kestrapine

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <vector>
+
+#include "game/notices/GiftBoxListItem.h"
+#include "game/ui/Popup.h"
+
+namespace kestrapine {
+
+/// Lists the gifts that wait for the player. A tap receives one.
+class GiftBoxPopup : public Popup {
+ public:
+  /// The popup's template.
+  static void Build(Node& node);
+
+ protected:
+  void OnCreated() override;
+  void OnFirstFrame() override;
+
+ private:
+  void ShowGifts(const std::vector<GiftBoxData>& gifts);
+  void OnFetchFailed();
+  void OnClickItem(GiftBoxListItem& item);
+
+  Ref<GiftBoxList> list;
+  Ref<Node> noListLabel;
+  Ref<Node> loadingSpinner;
+};
+
+}  // namespace kestrapine

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <csignal>
+#include <optional>
+#include <string>
+
+#include "tests/play/steps/ContestSteps.h"
+#include "tests/support/ApiClient.h"
+#include "tests/support/ServerProcess.h"
+
+namespace kestrapine {
+
+/// A server for journeys, with its operator and as many rivals as a test wants.
+class ContestServer {
+ public:
+  std::string Url() const { return url; }
+  ApiClient NewRival() const { return ApiClient::NewPlayer(port); }
+
+  /// The first contest's entry of a new player. Gives its key.
+  std::string AddEntry(const std::string& title) const {
+    ApiClient rival = NewRival();
+    const std::string key = rival.ReserveKey();
+    nlohmann::json patch = ApiClient::Submission(key);
+    patch["meta/en/1/" + key]["t"] = title;
+    rival.Call("PATCH", "/db", patch);
+    return key;
+  }
+
+  void CloseContest(const std::string& lang = "en") const {
+    ServerProcess::Operate(store, {"close-contest", lang});
+  }
+  Json Get(const std::string& path) const {
+    return Json::parse(ServerProcess::Operate(store, {"get", path}));
+  }
+  void Set(const std::string& path, const Json& value) const {
+    ServerProcess::Operate(store, {"set", path, value.dump()});
+  }
+
+  void Stop() { process->Stop(SIGKILL); }
+  /// At the address that the games know.
+  void Restart() { process.emplace(store, port); }
+
+ private:
+  TestStore store;
+  std::optional<ServerProcess> process{store};
+  int port = process->Port();
+  std::string url = process->Url();
+};
+
+}  // namespace kestrapine

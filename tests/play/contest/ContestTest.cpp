@@ -1,0 +1,275 @@
+#include <set>
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include "engine/core/Files.h"
+#include "tests/play/contest/ContestServer.h"
+#include "tests/play/steps/MainSteps.h"
+
+namespace kestrapine {
+namespace {
+
+using Texts = std::vector<std::string>;
+
+const std::string AwardButton = "ContestAwardPopup/card/buttons/closeButton";
+
+/// The interface is faded out, so this is the diorama alone.
+std::string PhotographEntry(Player& player) {
+  const std::filesystem::path file = player.DataFolder() / "entry.png";
+  player.Tap("shareButton");
+  player.Wait(1);
+  player.Screenshot(file);
+  player.PressBack();
+  player.Wait(1);
+  return Files::Read(file);
+}
+
+void LikeCommentAndTakeItBack(Player& player) {
+  player.Tap("likeButton");
+  EXPECT_EQ(ShownLikes(player), "1");
+  WriteComment(player, "!");
+  EXPECT_EQ(ListedComments(player), Texts());
+  WriteComment(player, "!");
+  CloseEntry(player);
+
+  OpenEntry(player, "Pier");
+  EXPECT_EQ(ShownLikes(player), "1");
+  EXPECT_FALSE(player.Look()["likeButton"].interactable);
+  EXPECT_EQ(ListedComments(player), Texts{"!!"});
+  RemoveComment(player);
+  CloseEntry(player);
+
+  OpenEntry(player, "Pier");
+  EXPECT_EQ(ListedComments(player), Texts());
+  CloseEntry(player);
+}
+
+void WithdrawAndEnterAgain(Player& player) {
+  Withdraw(player);
+  EXPECT_EQ(ListedTitles(player), Texts());
+  EXPECT_EQ(EnterContest(player), 0);
+  EXPECT_EQ(ListedTitles(player), Texts{"Pier"});
+  EXPECT_EQ(ShownGems(player), 20);
+}
+
+void ExpectFirstPrizeOnce(Player& winner) {
+  OpenContests(winner);
+  EXPECT_EQ(winner.Text("ContestAwardPopup/card/body"),
+            "Your diorama came in at No. 1! Prizes are sent to your gift box.");
+  winner.Tap(AwardButton);
+  EXPECT_EQ(winner.Text("screenshotDesc"), "Contest #1");
+  winner.Tap("screenshotUI/controls/backButton");
+  CloseEntry(winner);
+  EXPECT_EQ(winner.Text("myInfo"), "Results of contest #1");
+  EXPECT_EQ(ListedTitles(winner, "resultTabUI"), Texts{"Pier"});
+  EXPECT_FALSE(winner.Sees("ContestAwardPopup"));
+
+  EXPECT_EQ(OpenGiftBox(winner), Texts{"Prize from contest #1"});
+  EXPECT_EQ(winner.Text("giftButton/notificationIcon"), "1");
+  EXPECT_EQ(ReceiveGift(winner), 300);
+  EXPECT_TRUE(winner.Sees("noListLabel"));
+  EXPECT_FALSE(winner.Sees("giftButton/notificationIcon"));
+
+  winner.KillAndStartAgain();
+  WaitForMain(winner);
+  OpenContests(winner);
+  EXPECT_FALSE(winner.Sees("ContestAwardPopup"));
+  EXPECT_EQ(OpenGiftBox(winner), Texts());
+  EXPECT_EQ(ShownGems(winner), 320);
+}
+
+TEST(Contest, TwoPlayersGoFromEntryToPrize) {
+  const ContestServer server;
+  Player author = Contestant("Pier", server.Url());
+  Player visitor = Contestant("Shed", server.Url());
+  OpenContests(author);
+  EXPECT_EQ(EnterContest(author), 20);
+
+  OpenContests(visitor);
+  EXPECT_TRUE(visitor.Sees(FindCard(visitor, "Pier") + "/thumbnail/picture"));
+  EXPECT_EQ(Files::Read(visitor.DataFolder() / "images/contest/en/1/0.png"),
+            Files::Read(author.DataFolder() / "images/mydiorama0.png"));
+  OpenEntry(visitor, "Pier");
+  author.Tap("submittedEntryButton");
+  EXPECT_TRUE(PhotographEntry(visitor) == PhotographEntry(author));
+  CloseEntry(author);
+  LikeCommentAndTakeItBack(visitor);
+
+  WithdrawAndEnterAgain(author);
+  visitor.Tap(FindCard(visitor, "Pier"));
+  EXPECT_EQ(CloseAlert(visitor), "Entry 0 is no longer in the contest.");
+
+  server.CloseContest();
+  ExpectFirstPrizeOnce(author);
+
+  OpenContests(visitor);
+  EXPECT_FALSE(visitor.Sees("ContestAwardPopup"));
+  visitor.Tap("resultTabButton");
+  OpenEntry(visitor, "Pier", "resultTabUI");
+  visitor.Tap("shareButton");
+  visitor.Wait(1);
+  EXPECT_FALSE(visitor.Sees("screenshotDesc"));
+}
+
+TEST(Contest, OnePlayerDoesTheSameWithoutAServer) {
+  Player player = Contestant("Pier");
+  OpenContests(player);
+  EXPECT_EQ(EnterContest(player), 20);
+  OpenEntry(player, "Pier");
+  LikeCommentAndTakeItBack(player);
+  WithdrawAndEnterAgain(player);
+
+  const std::string store = player.DataFolder() / "backend.db";
+  ASSERT_EQ(
+      ChildProcess::Run({ChildProcess::Built("kestrapine-server"), "close-contest", "en", "--store", store})
+          .exitCode,
+      0);
+  ExpectFirstPrizeOnce(player);
+}
+
+TEST(Contest, ALateEntryIsToldSoAndMayJoinTheNextContest) {
+  const ContestServer server;
+  Player player = Contestant("Pier", server.Url());
+  OpenContests(player);
+  server.CloseContest();
+  ChooseEntry(player);
+  EXPECT_EQ(CloseAlert(player), "That contest has just ended. You can enter the new one!");
+  EXPECT_EQ(player.TakeErrors().size(), 1);
+  EXPECT_EQ(ShownGems(player), 0);
+  EXPECT_EQ(player.Text("banner/titleText"), "Contest #2");
+  EXPECT_EQ(EnterContest(player), 20);
+}
+
+TEST(Contest, AnEntryThatArrivedUnansweredIsCompletedByTheNextTry) {
+  const ContestServer server;
+  Player player = Contestant("Pier", server.Url());
+  OpenContests(player);
+  player.Tap("submitButton");
+  player.WaitFor("slot0");
+  player.PressBack();
+  player.QuitAndStartAgain();
+  WaitForMain(player);
+  OpenContests(player);
+
+  const std::string uid = player.Save().at("uid");
+  server.Set("meta/en/1/7", {{"u", uid}, {"t", "Pier"}});
+  server.Set("submits/" + uid + "/en/1", "7");
+  EXPECT_EQ(EnterContest(player), 20);
+  player.TakeErrors();
+  EXPECT_TRUE(std::filesystem::exists(player.DataFolder() / "images/contest/en/1/7.png"));
+}
+
+TEST(Contest, TheFirstVisitTeachesAndTheTabIsKept) {
+  Player player = PlayerInMain();
+  OpenContests(player);
+  EXPECT_EQ(player.Text("MessagePopup"), "Welcome to the diorama contest!");
+  player.Wait(10);
+  player.Tap("submitButton");
+  EXPECT_EQ(player.Text("MessagePopup"), "Decorate a diorama of your own, then enter it!");
+  player.WaitUntilGone("MessagePopup");
+  player.Tap("guideButton");
+  player.Tap("ContestGuidePopup/card/buttons/closeButton");
+  player.WaitUntilGone("ContestGuidePopup");
+  EXPECT_FALSE(player.Sees("guideHiglighter"));
+
+  player.Drag({60, 300}, {480, 300});
+  player.WaitFor("resultTabButton/selectOn");
+  player.PressBack();
+  player.WaitUntilGone("NewContestUI");
+  OpenContests(player);
+  EXPECT_EQ(player.Text("resultTabUI/content/notice/titleText"), "No winners yet");
+  player.Tap("voteTabButton");
+  OpenContests(player);
+  player.Wait(0.5);
+  EXPECT_FALSE(player.Sees("MessagePopup"));
+}
+
+TEST(Contest, TheCountdownRunsThroughItsThreeTexts) {
+  const ContestServer server;
+  server.Set("info/en", {{"current", 1}, {"days", 1}, {"startAt", "2090-01-10T12:00:00"}});
+  const auto timeLeftAt = [&](const std::string& now, double wait) {
+    Player player = Contestant("Pier", server.Url(), {.arguments = {"--now", now}});
+    OpenContests(player);
+    player.Wait(wait);
+    return player.Text("remainTimeText");
+  };
+  EXPECT_TRUE(timeLeftAt("2090-01-10T09:56:00", 0).starts_with("1d 2h 3m "));
+  EXPECT_TRUE(timeLeftAt("2090-01-10T12:00:00", 0).starts_with("23h 59m "));
+  EXPECT_EQ(timeLeftAt("2090-01-11T11:59:45", 16), "Entries are closed");
+}
+
+TEST(Contest, PagesReachTheNewestEntryAndArrowsWrapRound) {
+  const ContestServer server;
+  for (int key = 0; key <= 10; ++key) server.AddEntry(std::to_string(key));
+  Player player = Contestant("Pier", server.Url());
+  OpenContests(player);
+  std::set<std::string> lastOfPage;
+  Texts titles;
+  for (int draw = 0; draw < 20 && lastOfPage.size() < 2; ++draw) {
+    player.Tap("shuffleButton");
+    titles = ListedTitles(player);
+    ASSERT_EQ(titles.size(), 10);
+    lastOfPage.insert(titles.back());
+  }
+  EXPECT_EQ(lastOfPage, (std::set<std::string>{"9", "10"}));
+
+  OpenEntry(player, titles.front());
+  for (const auto& [arrow, title] :
+       {std::pair("leftButton", titles[9]), {"rightButton", titles[0]}, {"rightButton", titles[1]}}) {
+    player.Tap(arrow);
+    player.Wait(0.3);
+    EXPECT_EQ(player.Text("byline/texts/titleText"), title);
+  }
+}
+
+TEST(Contest, EveryScreenIsReadableInEveryLanguage) {
+  const ContestServer server;
+  const std::pair<const char*, const char*> languages[] = {{"English", "en"},
+                                                           {"Korean", "ko"},
+                                                           {"Japanese", "ja"},
+                                                           {"ChineseSimplified", "zh"},
+                                                           {"ChineseTraditional", "zh"},
+                                                           {"Russian", "ru"},
+                                                           {"French", "fr"},
+                                                           {"German", "de"},
+                                                           {"Spanish", "es"},
+                                                           {"Vietnamese", "vi"}};
+  for (const auto& [language, code] : languages) {
+    SCOPED_TRACE(language);
+    Player player = Contestant("Pier", server.Url(), {.arguments = {"--language", language}});
+    const auto read = [&player](const std::string& control) {
+      player.Tap(control);
+      player.Wait(0.6);
+      player.ExpectReadable();
+    };
+    read("contestButton");
+    for (const char* popup : {"guideButton", "rewardButton"}) {
+      read(popup);
+      player.PressBack();
+    }
+    read("resultTabButton");
+    read("voteTabButton");
+    EnterContest(player);
+    Withdraw(player);
+    EnterContest(player);
+    read("submittedEntryButton");
+    WriteComment(player, "Hello");
+    read("removeButton");
+    player.PressBack();
+    server.CloseContest(code);
+    read("topBar/closeButton");
+    read(AwardButton);
+    player.Tap("screenshotUI/controls/backButton");
+    read("topBar/closeButton");
+    read("giftButton");
+    ReceiveGift(player);
+    player.ExpectReadable();
+    CloseGiftBox(player);
+    player.Do("network off");
+    read("contestButton");
+  }
+}
+
+}  // namespace
+}  // namespace kestrapine

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "tests/play/harness/Player.h"
+
+namespace kestrapine {
+
+/// What the game says when a request has failed, in English.
+inline const std::string ConnectionError =
+    "You need to be online for this. Check your connection and try again.";
+
+/// A player at the catalogue who has read the contest's guide, and whose first slot holds a decorated and
+/// photographed diorama. Without an address the game runs its own back end.
+Player Contestant(const std::string& title, const std::string& serverUrl = "", PlayerOptions options = {});
+
+/// By the main button. It is over when the page has loaded, or failed to.
+void OpenContests(Player& player);
+/// Waits for an alert, checks that it can be read, and closes it. Gives its message.
+std::string CloseAlert(Player& player);
+
+/// Up to the moment that the first slot is sent.
+void ChooseEntry(Player& player);
+/// The same, and closes what follows. Gives the gems of the reward, or 0 when none came.
+int EnterContest(Player& player);
+void Withdraw(Player& player);
+
+/// The titles on a tab's cards, on screen or not.
+std::vector<std::string> ListedTitles(Player& player, const std::string& tab = "voteTabUI");
+/// The path of the card with that title, once it has been scrolled to.
+std::string FindCard(Player& player, const std::string& title, const std::string& tab = "voteTabUI");
+void OpenEntry(Player& player, const std::string& title, const std::string& tab = "voteTabUI");
+void CloseEntry(Player& player);
+
+std::string ShownLikes(Player& player);
+void WriteComment(Player& player, const std::string& text);
+/// The player's only one.
+void RemoveComment(Player& player);
+std::vector<std::string> ListedComments(Player& player);
+
+/// Gives the titles of the gifts.
+std::vector<std::string> OpenGiftBox(Player& player);
+void CloseGiftBox(Player& player);
+/// The first in the open box. Gives its gems.
+int ReceiveGift(Player& player);
+
+}  // namespace kestrapine
