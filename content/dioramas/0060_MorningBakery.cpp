@@ -164,12 +164,13 @@ std::vector<SubPiece> DisplayCase() {
   const Shape hood = glass + rib.At(1.25, 0, 0).MirroredX() +
                      Box({2.5, 0.04, 0.04}, Gold).Row(2, {0, 0, 0.55}).At(0, 0.67, -0.175);
   return {{"Counter", Cabinet({2.6, Bed, 0.95}, 4, 1, Rose, White)},
-          {"Gateau", Cake(0.33, Chocolate, Chocolate.Shaded(1.3)), {{-0.82, Bed, 0}}},
+          // Until it is placed, the hood is grey and hides the cakes.
+{"Hood", hood, {{0, Bed + 0.01, 0}}},
+{"Gateau", Cake(0.33, Chocolate, Chocolate.Shaded(1.3)), {{-0.82, Bed, 0}}},
           {"Shortcake", Cake(0.33, Sponge, Rose), {{0.82, Bed, 0}}},
           {"Cupcakes",
            (Cupcake(Mint).At(0, 0, 0.17) + Cupcake(Gold).At(0, 0, -0.17)).Row(2, {0.33, 0, 0}).Scaled(1.15),
-           {{0, Bed, 0}}},
-          {"Hood", hood, {{0, Bed + 0.01, 0}}}};
+           {{0, Bed, 0}}}};
 }
 
 Shape Workbench() {
@@ -257,7 +258,7 @@ void AddShop(Diorama& diorama) {
   diorama.Piece("Workbench", Furniture, Workbench(), {{1.05, 0, -2.05}});
   diorama.Piece("Croissants", Food, tray, {{1.5, TableTop, -2.05}});
   diorama.Piece("PretzelSign", ExteriorDeco, PretzelSign(), {{1.9, WallHeight + 0.3, WallLine}});
-  diorama.Piece("Awning", ExteriorDeco, Awning(4, 0.95, Rose, White, 11), {{1.35, 3.55, Outside, 180}});
+  diorama.Piece("Awning", ExteriorDeco, Awning(3.8, 0.8, Rose, White, 11), {{1.3, 3.55, Outside, 180}});
   diorama.Piece("MenuBoard", InteriorDeco, MenuBoard(), {{Inside + 0.01, 1.75, 2.85, 90}});
   diorama.Piece("Jams", Food, jams, {{Inside + 0.01, 3.1, 2.85, 90}});
   diorama.Piece("Clock", InteriorDeco, WallClock(0.34, Mint), {{2.85, 2.8, Inside}});
@@ -301,8 +302,8 @@ void AddCustomers(Diorama& diorama) {
   diorama.Piece("Assistant", Woman, (Cylinder(0.3, 0.25, Wood, 8) + assistant.Up(0.25)).Scaled(FigureScale),
                 {{-1.5, 0, 2.3, 65}});
   diorama.Piece("CafeTable", Furniture, RoundTable(0.66, TableTop, Mint), {{3.9, 0, 0.1}, {2.3, 0, 3.5}});
-  diorama.Piece("Regular", Woman, (DiningChair(Wood, Rose) + regular).Scaled(1.25), {{3.65, 0, -1, 20}});
-  diorama.Piece("Chair", Furniture, DiningChair(Wood, Rose).Scaled(1.25), {{4.25, 0, 1.15, -160}});
+  diorama.Piece("Regular", Woman, (DiningChair(White, Rose) + regular).Scaled(1.25), {{3.65, 0, -1, 20}});
+  diorama.Piece("Chair", Furniture, DiningChair(White, Rose).Scaled(1.25), {{4.25, 0, 1.15, -160}});
   diorama.Piece("Breakfast", Food, breakfast, {{3.9, TableTop, 0.1}});
   diorama.Piece("BirthdayCake", Food, BirthdayCake().Scaled(0.92), {{2.3, TableTop, 3.5}});
   diorama.Piece("BirthdayGirl", Woman, girl.Scaled(1.05), {{3, 0.02, 2.2, 25}});

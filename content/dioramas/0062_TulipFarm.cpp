@@ -163,13 +163,14 @@ Shape FlowerWagon() {
              .Up(0.52);
 }
 
-Shape TulipBed(Paint petals) {
+/// Each colour is a flower of its own, so that the beds can be told apart while they are grey.
+Shape FlowerBed(const Shape& flower) {
   Path plants;
   for (int plant = 0; plant < 10; ++plant)
     plants.emplace_back(plant * 0.155 - 0.7, 0, plant % 2 == 0 ? 0.13 : -0.13);
   const Outline ridge = RoundedRectangle(1.64, 0.68, 0.1, 1);
   return Loft({Level(ridge, 0), Level(Inset(ridge, 0.06), 0.1)}, Soil) +
-         Strewn(Tulip(0.56, petals), plants).Up(0.08);
+         Strewn(flower, plants).Up(0.08);
 }
 
 std::vector<SubPiece> Beehive() {
@@ -216,10 +217,10 @@ void AddFarmyard(Diorama& diorama) {
   diorama.Piece("Fence", Wall, RailFence(), {{2.9, 0, -0.1}, {4.3, 0, -0.1}});
   diorama.Piece("Cow", Animal, Cow(White, Ink), {{5.45, 0, -1.2, 15}});
   diorama.Piece("Calf", Animal, Cow(0xD98E4F, White).Scaled(0.7), {{3.9, 0, -0.8, 80}});
-  diorama.Piece("Sheep", Animal, Sheep(), {{-4.3, 0, -0.4, 70}, {-3, 0, -0.15, 70}, {-0.6, 0, -1.3, 70}});
+  diorama.Piece("Sheep", Animal, Sheep(), {{-4.3, 0, -0.4, 70}, {-3, 0, -0.15, 70}, {-0.3, 0, -2.7, 70}});
   diorama.Piece("Pig", Animal, Pig(), {{3.5, 0, -2.1, 30}});
   diorama.Piece("Hen", Animal, Hen(0xC9622F).Scaled(1.2),
-                {{0.5, 0, -2.6, 70}, {1.7, 0, -2.3, 70}, {2.6, 0, -2.6, 70}});
+                {{0.9, 0, -2.6, 70}, {1.7, 0, -2.3, 70}, {2.6, 0, -2.6, 70}});
   diorama.Piece("HayBale", ExteriorDeco, HayBale(0.36), {{-0.05, 0, -4.5}, {3.5, 0, -3.4}});
   diorama.Piece("MilkChurn", Etc, MilkChurn(), {{4.6, 0, -3.3}, {5.05, 0, -3.05}});
   diorama.Set("Beehive", ExteriorDeco, Beehive(), {{-5.1, 0, -3.6}, {-4.5, 0, -4.55}, {-3.5, 0, -4.85}});
@@ -236,14 +237,14 @@ void AddField(Diorama& diorama) {
                        Tulip(0.5, Red).Pitched(16).Ring(3).At(0.19, 0.5, 0.38);
   diorama.Set("Tractor", Vehicle, Tractor(), {{4.15, 0, 2.75}});
   diorama.Piece("FlowerWagon", Vehicle, FlowerWagon(), {{2.25, 0, 2.75}});
-  diorama.Piece("RedTulips", Flower, TulipBed(Red),
+  diorama.Piece("RedTulips", Flower, FlowerBed(Tulip(0.72, Red)),
                 {{-0.3, 0, 1.95}, {-1.95, 0, 1.95}, {-3.6, 0, 1.95}, {-5.25, 0, 1.95}});
-  diorama.Piece("YellowTulips", Flower, TulipBed(Yellow), {{-0.3, 0, 2.8}, {-1.95, 0, 2.8}, {-3.6, 0, 2.8}});
-  diorama.Piece("VioletTulips", Flower, TulipBed(Violet),
+  diorama.Piece("Daffodils", Flower, FlowerBed(Daffodil(0.56, Yellow)), {{-0.3, 0, 2.8}, {-1.95, 0, 2.8}, {-3.6, 0, 2.8}});
+  diorama.Piece("Hyacinths", Flower, FlowerBed(Hyacinth(0.6, Violet)),
                 {{-0.3, 0, 3.65}, {-1.95, 0, 3.65}, {-3.6, 0, 3.65}});
-  diorama.Piece("PinkTulips", Flower, TulipBed(Magenta),
+  diorama.Piece("PinkTulips", Flower, FlowerBed(Tulip(0.5, Magenta).Scaled(1.2, 1, 1.2)),
                 {{3.6, 0, 4.5}, {1.95, 0, 4.5}, {-0.3, 0, 4.5}, {-1.95, 0, 4.5}});
-  diorama.Piece("WhiteTulips", Flower, TulipBed(White), {{-0.3, 0, 5.35}, {-1.95, 0, 5.35}});
+  diorama.Piece("Alliums", Flower, FlowerBed(Allium(0.5, White)), {{-0.3, 0, 5.35}, {-1.95, 0, 5.35}});
   diorama.Piece("Scarecrow", ExteriorDeco, Scarecrow(), {{-4.95, 0, 2.8, 45}});
   diorama.Piece("Picker", Woman, picker.Scaled(0.9), {{0.85, 0, 4.6, 45}});
   diorama.Piece("Dog", Animal, Dog(White, DarkWood).Scaled(0.9), {{2, 0, 5.3, 60}});
@@ -263,8 +264,8 @@ void Describe(Diorama& diorama) {
                       .sky = 0xB9B2CE,
                       .horizon = 0xB2A0B4,
                       .ground = 0xA88870};
-  diorama.backdrop = {0x8E96DC, 0xF8B996, 0xFFD470, 0xFFE9A8};
-  diorama.postProcess = {.saturation = 1.06, .vignette = 0.1};
+  diorama.backdrop = {0x8E96DC, 0xFAB994, 0xFFCB6B, 0xFFDF9E};
+  diorama.postProcess = {.saturation = 1.06};
 
   diorama.Piece("Polder", Floor, Polder());
   AddFarmyard(diorama);

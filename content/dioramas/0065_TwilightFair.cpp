@@ -188,8 +188,8 @@ void AddRides(Diorama& diorama) {
                 Blob(0.2, Leaf, 0, 0.1, 0).Up(0.12) + Blob(0.1, Gold, 0, 0, 0).At(0, 0.25, 0.1).Ring(3),
                 Circling(7.08, {0, 12, 24, 36, 48, 60, -66}));
   diorama.Piece("Barrier", Wall, barrier, {Seen(-1.9, 5.6, 65), Seen(-2.7, 5.25, 65)});
-  diorama.Piece("GoldFlag", ExteriorDeco, Pennant(1.4, Gold), Circling(7.1, {80, 120, 160, 200, 240, 280}));
-  diorama.Piece("TealFlag", ExteriorDeco, Pennant(1.4, Teal), Circling(7.1, {100, 140, 180, 220, 260}));
+  diorama.Piece("GoldFlag", ExteriorDeco, Pennant(1.1, Gold), Circling(7.1, {80, 120, 160, 200, 240, 280}));
+  diorama.Piece("TealFlag", ExteriorDeco, Pennant(1.9, Teal), Circling(7.1, {100, 140, 180, 220, 260}));
 }
 
 void AddStalls(Diorama& diorama) {
@@ -217,15 +217,19 @@ void AddCrowd(Diorama& diorama) {
       Visitor(Gold, Clay).Scaled(0.75) + Balloon({0.08, 0.85, 0}, 0.16, Scarlet).At(0.17, 0.22, 0.03);
   const Shape ringmaster =
       Visitor(Scarlet, Ink) + Lathe({{0.24, 0}, {0.14, 0.03}, {0.16, 0.28}}, Ink, 6).Up(0.82);
-  diorama.Set("Carousel", Structure, Carousel(), {Seen(-3.1, 1.9)});
+  const Shape father = Visitor(Blue, DarkWood) + Lathe({{0.3, 0}, {0.17, 0.04}, {0.14, 0.15}}, Cream, 8).Up(0.81);
+ const Shape mother = Visitor(0xFF6FA5, Gold) + Egg(Vec3(0.11), Gold, 6).At(0, 0.93, -0.06);
+ const Shape sweetheart = Visitor(White, Ink, 0xB97A50) + Egg(Vec3(0.1), Ink, 6).At(0.2, 0.83, -0.04).MirroredX();
+ const Shape stroller = Visitor(Teal, Ink, 0xD9A070) + Cone(0.12, 0.32, Gold, 6).Up(0.85);
+ diorama.Set("Carousel", Structure, Carousel(), {Seen(-3.1, 1.9)});
   diorama.Piece("Ringmaster", Man, ringmaster.Scaled(1.15), {Seen(0.75, 2.3, 50)});
-  diorama.Piece("Father", Man, Visitor(Blue, DarkWood),
+  diorama.Piece("Father", Man, father,
                 {Seen(-0.75, 3.1, 60), Seen(0.2, -1.2, 60), Seen(4.7, 3.1, 60), Seen(-5.3, 0.5, 60)});
-  diorama.Piece("Mother", Woman, Visitor(0xFF6FA5, Gold),
+  diorama.Piece("Mother", Woman, mother,
                 {Seen(0.1, 3.3, 20), Seen(0.6, -0.5, 20), Seen(5.3, 2.2, 20)});
-  diorama.Piece("Sweetheart", Woman, Visitor(White, Ink, 0xB97A50),
+  diorama.Piece("Sweetheart", Woman, sweetheart,
                 {Seen(2.4, 2.2, 75), Seen(-3.3, 4.4, 75), Seen(3.8, 3.7, 75)});
-  diorama.Piece("Stroller", Man, Visitor(Teal, Ink, 0xD9A070),
+  diorama.Piece("Stroller", Man, stroller,
                 {Seen(-1, -5.7, 215), Seen(2.8, -5, 215), Seen(-2.4, -0.8, 215)});
   diorama.Piece("Child", Woman, child,
                 {Seen(3.3, 0.6, FacingCamera), Seen(-0.5, 5.2, FacingCamera), Seen(1.6, 2.3, FacingCamera)});
@@ -249,15 +253,15 @@ ParticleSettings Firework(Paint paint) {
 
 void Describe(Diorama& diorama) {
   diorama.listing = {.level = 4, .difficulty = 5};
-  diorama.lighting = {.elevation = 28,
+  diorama.lighting = {.elevation = 38,
                       .heading = 195,
-                      .sun = 0xFFC8A8,
-                      .intensity = 0.62,
+                      .sun = 0xFFD4B8,
+                      .intensity = 0.7,
                       .sky = 0x9C9ACB,
                       .horizon = 0xAE98B8,
                       .ground = 0xD09A78};
   diorama.backdrop = {0x14285E, 0x3D3F8F, 0xC25C8E, 0xFFA56B};
-  diorama.postProcess = {.exposure = 1.05, .saturation = 1.08, .vignette = 0.15, .bloom = 0.55};
+  diorama.postProcess = { .saturation = 1.08, .vignette = 0.15, .bloom = 0.55};
 
   diorama.Piece("Showground", Floor, Showground());
   AddRides(diorama);

@@ -12,6 +12,10 @@ Shape FourLegs(Vec3 hip, float radius, Paint paint, Paint hoof) {
       .MirroredZ();
 }
 
+Shape Stalk() {
+  return Cone(0.06, 0.8, DarkLeaf, 3) + Cone(0.11, 0.58, Leaf, 3).Pitched(25).Ring(2);
+}
+
 Shape BeadEyes(Vec3 place, Paint paint = Ink) {
   return Ball(0.03, paint, 4).At(place).MirroredX();
 }
@@ -60,7 +64,21 @@ Shape Hen(Paint feathers) {
 Shape Tulip(float height, Paint petals) {
   const Shape cup = Lathe({{0, 0.56}, {0.2, 0.69}, {0.16, 1}, {0, 0.88}}, petals.Shaded(0.9), 5)
                         .FadedUp(petals.Shaded(1.15));
-  return (cup + Cone(0.06, 0.7, DarkLeaf, 3) + Cone(0.11, 0.58, Leaf, 3).Pitched(25).Ring(2)).Scaled(height);
+  return (cup + Stalk()).Scaled(height);
+}
+
+Shape Hyacinth(float height, Paint petals) {
+  const Shape spike = Lathe({{0, 0.25}, {0.17, 0.38}, {0.12, 0.75}, {0, 1.05}}, petals, 5).FadedUp(petals.Shaded(1.3));
+  return (spike.Mottled(0.08) + Stalk()).Scaled(height);
+}
+
+Shape Daffodil(float height, Paint petals) {
+  const Shape bloom = Slab(Star(0.36, 0.18), 0.04, petals) + Taper(0.06, 0.13, 0.16, 0xFF8A2A, 4).Up(0.04);
+  return (bloom.Pitched(20).Up(0.74) + Stalk()).Scaled(height);
+}
+
+Shape Allium(float height, Paint petals) {
+  return (Blob(0.24, petals, 0, 0, 0).Up(0.85) + Stalk()).Scaled(height);
 }
 
 Shape Poplar(float height, Paint leaves) {

@@ -11,6 +11,9 @@ Shape Sheep();
 Shape Pig();
 Shape Hen(Paint feathers);
 Shape Tulip(float height, Paint petals);
+Shape Hyacinth(float height, Paint petals);
+Shape Daffodil(float height, Paint petals);
+Shape Allium(float height, Paint petals);
 Shape Poplar(float height, Paint leaves);
 /// Lies along z.
 Shape HayBale(float radius);

@@ -24,10 +24,10 @@ Shape WheelRim() {
 }
 
 /// Hangs from the origin.
-Shape Gondola(Paint paint) {
+Shape Gondola(Paint paint, const Shape& roof) {
   return Rod({0, 0, -0.52}, {0, 0, 0.52}, 0.035, White, 3) +
          (Lathe({{0.22, 0}, {0.38, 0.14}, {0.38, 0.36}}, paint, 6) +
-          Cylinder(0.28, 0.26, LampLight, 6, 0).Up(0.36) + Cone(0.44, 0.28, paint, 6).Up(0.62))
+          Cylinder(0.28, 0.26, LampLight, 6, 0).Up(0.36) + roof.Up(0.62))
              .Up(-0.88)
              .Scaled(1.12, 1.3, 1.12);
 }
@@ -93,15 +93,19 @@ std::vector<SubPiece> BigWheel(float yaw) {
                               {"Axle", Rod(front * -0.85f, front * 0.85f, 0.3, Gold, 8), {SpotAt(middle)}},
                               {"Rim", WheelRim().Turned(yaw), pair(middle, 0.5)},
                               {"Star", star.Turned(yaw), pair(middle, 0.92)}};
-  const std::vector<std::pair<std::string, Paint>> colours{
-      {"Red", Scarlet}, {"Gold", Gold}, {"Teal", Teal}, {"Violet", Orchid}};
+  // Their roofs differ, so that they can be told apart while they are grey.
+const std::vector<std::pair<std::string, Shape>> gondolas{
+{"RedGondola", Gondola(Scarlet, Cone(0.44, 0.3, Scarlet, 6))},
+{"GoldGondola", Gondola(Gold, Dome(0.38, Gold, 8).Scaled(1, 0.8, 1).Smooth())},
+{"TealGondola", Gondola(Teal, Box({0.8, 0.1, 0.72}, Teal) + Cylinder(0.04, 0.28, White, 4))},
+{"VioletGondola", Gondola(Orchid, Slab(Star(0.44, 0.24), 0.08, Orchid) + Cone(0.14, 0.3, White, 5).Up(0.02))}};
   const Path hooks = Arc(WheelRadius, 0, 360, Gondolas);
-  for (std::size_t colour = 0; colour < colours.size(); ++colour) {
+  for (std::size_t kind = 0; kind < gondolas.size(); ++kind) {
     Spots spots;
-    for (std::size_t hook = colour; hook < Gondolas; hook += colours.size()) {
+    for (std::size_t hook = kind; hook < Gondolas; hook += gondolas.size()) {
       spots.push_back(SpotAt(middle + across * hooks[hook].x + AxisUp * hooks[hook].y));
     }
-    wheel.push_back({colours[colour].first + "Gondola", Gondola(colours[colour].second).Turned(yaw), spots});
+    wheel.push_back({gondolas[kind].first, gondolas[kind].second.Turned(yaw), spots});
   }
   return wheel;
 }
@@ -145,7 +149,7 @@ std::vector<SubPiece> Teacups() {
   return {{"Turntable", RoundDeck(1.3, Orchid, White, 0x8FE0E0)},
           {"Teapot", Teapot(White).Scaled(2.1, 3, 2.1).Turned(45), {{0, 0.24, 0}}},
           {"RedCup", cup(Scarlet), {{0.85, 0.21, 0}, {-0.85, 0.21, 0}}},
-          {"BlueCup", cup(Blue), {{0, 0.21, 0.85}, {0, 0.21, -0.85}}}};
+          {"BlueCup", cup(Blue).Scaled(0.85, 1.35, 0.85), {{0, 0.21, 0.85}, {0, 0.21, -0.85}}}};
 }
 
 }  // namespace kestrapine::content

@@ -39,10 +39,10 @@ std::unique_ptr<Node> SubjectOf(const Diorama& diorama, const Sheet& sheet) {
   return subject;
 }
 
-void Photograph(const Diorama& diorama, const Sheet& sheet, std::span<const float> turns, Studio& studio,
+void Photograph(const Diorama& diorama, const Sheet& sheet, Vec3 euler, std::span<const float> turns, Studio& studio,
                 std::vector<Picture>& pictures) {
   const auto subject = SubjectOf(diorama, sheet);
-  Studio::Shot shot{.view = View::ForPicture(*subject, turns),
+  Studio::Shot shot{.view = View::ForPicture(*subject, turns, euler),
                     .side = sheet.side,
                     .lighting = diorama.lighting,
                     .backdrop = diorama.backdrop,
@@ -72,7 +72,9 @@ Picture Tiled(const std::vector<Picture>& pictures, int side) {
 Picture Sheet::FourSides(const std::string& id) const {
   Studio studio;
   std::vector<Picture> pictures;
-  Photograph(Exhibit::Get(id), *this, View::Turns, studio, pictures);
+  const Diorama& diorama = Exhibit::Get(id);
+  Photograph(diorama, *this, View::Quarter, View::Turns, studio, pictures);
+  if (diorama.isSideView) Photograph(diorama, *this, View::Side, View::Turns, studio, pictures);
   return Tiled(pictures, side);
 }
 
@@ -81,7 +83,7 @@ Picture Sheet::Contact() const {
   std::vector<Picture> pictures;
   for (const std::string& id : Exhibit::Ids()) {
     const Diorama& diorama = Exhibit::Get(id);
-    if (!diorama.listing.isBasic) Photograph(diorama, *this, std::span(View::Turns).first(1), studio, pictures);
+    if (!diorama.listing.isBasic) Photograph(diorama, *this, View::Quarter, std::span(View::Turns).first(1), studio, pictures);
   }
   return Tiled(pictures, side);
 }

@@ -16,6 +16,7 @@ struct Sheet {
   /// Shows the second of each replaceable pair, and the replacement backdrop.
   bool showsReplacements = false;
 
+  /// A diorama that is played in the side view is shown that way too.
   Picture FourSides(const std::string& id) const;
   /// Every diorama of the catalogue from its first side.
   Picture Contact() const;
