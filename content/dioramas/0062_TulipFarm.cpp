@@ -237,9 +237,9 @@ void AddField(Diorama& diorama) {
                        Tulip(0.5, Red).Pitched(16).Ring(3).At(0.19, 0.5, 0.38);
   diorama.Set("Tractor", Vehicle, Tractor(), {{4.15, 0, 2.75}});
   diorama.Piece("FlowerWagon", Vehicle, FlowerWagon(), {{2.25, 0, 2.75}});
-  diorama.Piece("RedTulips", Flower, FlowerBed(Tulip(0.72, Red)),
+  diorama.Piece("RedTulips", Flower, FlowerBed(Tulip(0.68, Red)),
                 {{-0.3, 0, 1.95}, {-1.95, 0, 1.95}, {-3.6, 0, 1.95}, {-5.25, 0, 1.95}});
-  diorama.Piece("Daffodils", Flower, FlowerBed(Daffodil(0.56, Yellow)), {{-0.3, 0, 2.8}, {-1.95, 0, 2.8}, {-3.6, 0, 2.8}});
+  diorama.Piece("Daffodils", Flower, FlowerBed(Daffodil(0.62, Yellow)), {{-0.3, 0, 2.8}, {-1.95, 0, 2.8}, {-3.6, 0, 2.8}});
   diorama.Piece("Hyacinths", Flower, FlowerBed(Hyacinth(0.6, Violet)),
                 {{-0.3, 0, 3.65}, {-1.95, 0, 3.65}, {-3.6, 0, 3.65}});
   diorama.Piece("PinkTulips", Flower, FlowerBed(Tulip(0.5, Magenta).Scaled(1.2, 1, 1.2)),

@@ -5,6 +5,7 @@
 #include "content/props/Animals.h"
 #include "content/props/Bakes.h"
 #include "content/props/Buildings.h"
+#include "content/props/Farm.h"
 #include "content/props/Furnishings.h"
 #include "content/props/Household.h"
 #include "content/props/Nature.h"
@@ -275,9 +276,8 @@ void AddOutside(Diorama& diorama) {
                 {Place(0.6, 0, 1.8), Place(-1.4, 0, 1.8)});
   diorama.Piece("Wagon", Toy, ToyCarriage(Gold) + ToyBlock(0.3, Plum).Row(2, {0.34, 0, 0}).Up(0.3),
                 {Place(-0.4, 0, 1.8)});
-  diorama.Piece("Daisies", Flower, FlowerClump(White).Scaled(1.4),
-                {Place(1.3, 0, -1.7, 135), Place(-1.4, 0, -1.7, 135), Place(2.6, 0, -1.7, 135),
-                 Place(-2.7, 0, -1.7, 135)});
+  diorama.Piece("Tulips", Flower, Tulip(1, Gold) + Tulip(0.75, Plum).At(0.32, 0, 0.1).MirroredX(),
+                {Place(1.4, 0, -1.7), Place(-1.4, 0, -1.7), Place(2.6, 0, -1.7), Place(-2.6, 0, -1.7)});
 }
 
 void AddDownstairs(Diorama& diorama) {

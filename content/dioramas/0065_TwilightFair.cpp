@@ -206,10 +206,10 @@ void AddStalls(Diorama& diorama) {
   diorama.Piece("RedCarriage", Vehicle,
                 ToyCarriage(Scarlet) + Visitor(Gold, Ink).Scaled(0.8).Turned(40).Up(0.2), {OnTrack(-26.5)});
   diorama.Piece("GoldCarriage", Vehicle,
-                ToyCarriage(Gold) + Visitor(Blue, Clay).Scaled(0.8).Turned(40).Up(0.2), {OnTrack(-35.2)});
+                ToyCarriage(Gold) + Balloon({0, 0.8, 0}, 0.16, Teal).At(-0.36, 0.44, 0) + Visitor(Blue, Clay).Scaled(0.8).Turned(40).Up(0.2), {OnTrack(-35.2)});
   diorama.Piece("BlueCarriage", Vehicle, ToyCarriage(Blue), {OnTrack(-43.9)});
   diorama.Piece("VioletCarriage", Vehicle,
-                ToyCarriage(Orchid) + Visitor(White, Gold).Scaled(0.8).Turned(70).Up(0.2), {OnTrack(-52.6)});
+                ToyCarriage(Orchid) + Pennant(0.8, Gold).At(-0.38, 0.44, 0) + Visitor(White, Gold).Scaled(0.8).Turned(70).Up(0.2), {OnTrack(-52.6)});
 }
 
 void AddCrowd(Diorama& diorama) {
@@ -256,12 +256,12 @@ void Describe(Diorama& diorama) {
   diorama.lighting = {.elevation = 38,
                       .heading = 195,
                       .sun = 0xFFD4B8,
-                      .intensity = 0.7,
+                      .intensity = 0.6,
                       .sky = 0x9C9ACB,
                       .horizon = 0xAE98B8,
                       .ground = 0xD09A78};
   diorama.backdrop = {0x14285E, 0x3D3F8F, 0xC25C8E, 0xFFA56B};
-  diorama.postProcess = { .saturation = 1.08, .vignette = 0.15, .bloom = 0.55};
+  diorama.postProcess = { .saturation = 1.08, .vignette = 0.15, .bloom = 0.55, .bloomThreshold = 0.96};
 
   diorama.Piece("Showground", Floor, Showground());
   AddRides(diorama);

@@ -73,8 +73,8 @@ Shape Hyacinth(float height, Paint petals) {
 }
 
 Shape Daffodil(float height, Paint petals) {
-  const Shape bloom = Slab(Star(0.36, 0.18), 0.04, petals) + Taper(0.06, 0.13, 0.16, 0xFF8A2A, 4).Up(0.04);
-  return (bloom.Pitched(20).Up(0.74) + Stalk()).Scaled(height);
+  const Shape bloom = Slab(Star(0.36, 0.25), 0.1, petals) + Taper(0.05, 0.1, 0.1, 0xFFA52A, 4).Up(0.1);
+  return (bloom.Pitched(8).Up(0.78) + Stalk()).Scaled(height);
 }
 
 Shape Allium(float height, Paint petals) {
