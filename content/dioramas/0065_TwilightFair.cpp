@@ -256,12 +256,12 @@ void Describe(Diorama& diorama) {
   diorama.lighting = {.elevation = 38,
                       .heading = 195,
                       .sun = 0xFFD4B8,
-                      .intensity = 0.6,
+                      .intensity = 0.7,
                       .sky = 0x9C9ACB,
                       .horizon = 0xAE98B8,
                       .ground = 0xD09A78};
   diorama.backdrop = {0x14285E, 0x3D3F8F, 0xC25C8E, 0xFFA56B};
-  diorama.postProcess = { .saturation = 1.08, .vignette = 0.15, .bloom = 0.55, .bloomThreshold = 0.96};
+  diorama.postProcess = { .exposure = 1.05, .saturation = 1.08, .vignette = 0.15, .bloom = 0.55, .bloomThreshold = 0.96};
 
   diorama.Piece("Showground", Floor, Showground());
   AddRides(diorama);
