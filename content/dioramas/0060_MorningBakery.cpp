@@ -165,8 +165,8 @@ std::vector<SubPiece> DisplayCase() {
                      Box({2.5, 0.04, 0.04}, Gold).Row(2, {0, 0, 0.55}).At(0, 0.67, -0.175);
   return {{"Counter", Cabinet({2.6, Bed, 0.95}, 4, 1, Rose, White)},
           // Until it is placed, the hood is grey and hides the cakes.
-{"Hood", hood, {{0, Bed + 0.01, 0}}},
-{"Gateau", Cake(0.33, Chocolate, Chocolate.Shaded(1.3)), {{-0.82, Bed, 0}}},
+          {"Hood", hood, {{0, Bed + 0.01, 0}}},
+          {"Gateau", Cake(0.33, Chocolate, Chocolate.Shaded(1.3)), {{-0.82, Bed, 0}}},
           {"Shortcake", Cake(0.33, Sponge, Rose), {{0.82, Bed, 0}}},
           {"Cupcakes",
            (Cupcake(Mint).At(0, 0, 0.17) + Cupcake(Gold).At(0, 0, -0.17)).Row(2, {0.33, 0, 0}).Scaled(1.15),

@@ -169,8 +169,7 @@ Shape FlowerBed(const Shape& flower) {
   for (int plant = 0; plant < 10; ++plant)
     plants.emplace_back(plant * 0.155 - 0.7, 0, plant % 2 == 0 ? 0.13 : -0.13);
   const Outline ridge = RoundedRectangle(1.64, 0.68, 0.1, 1);
-  return Loft({Level(ridge, 0), Level(Inset(ridge, 0.06), 0.1)}, Soil) +
-         Strewn(flower, plants).Up(0.08);
+  return Loft({Level(ridge, 0), Level(Inset(ridge, 0.06), 0.1)}, Soil) + Strewn(flower, plants).Up(0.08);
 }
 
 std::vector<SubPiece> Beehive() {
@@ -239,7 +238,8 @@ void AddField(Diorama& diorama) {
   diorama.Piece("FlowerWagon", Vehicle, FlowerWagon(), {{2.25, 0, 2.75}});
   diorama.Piece("RedTulips", Flower, FlowerBed(Tulip(0.68, Red)),
                 {{-0.3, 0, 1.95}, {-1.95, 0, 1.95}, {-3.6, 0, 1.95}, {-5.25, 0, 1.95}});
-  diorama.Piece("Daffodils", Flower, FlowerBed(Daffodil(0.62, Yellow)), {{-0.3, 0, 2.8}, {-1.95, 0, 2.8}, {-3.6, 0, 2.8}});
+  diorama.Piece("Daffodils", Flower, FlowerBed(Daffodil(0.62, Yellow)),
+                {{-0.3, 0, 2.8}, {-1.95, 0, 2.8}, {-3.6, 0, 2.8}});
   diorama.Piece("Hyacinths", Flower, FlowerBed(Hyacinth(0.6, Violet)),
                 {{-0.3, 0, 3.65}, {-1.95, 0, 3.65}, {-3.6, 0, 3.65}});
   diorama.Piece("PinkTulips", Flower, FlowerBed(Tulip(0.5, Magenta).Scaled(1.2, 1, 1.2)),

@@ -140,8 +140,9 @@ std::vector<SubPiece> Turret() {
 
 Shape Balcony() {
   const Shape bracket = Panel({{0, 0}, {0, -0.6}, {-0.8, 0}}, 0.1, White).Turned(90).At(0.6, -0.12, 0);
-  const Shape cheek = Panel({{0, 0}, {0, -0.4}, {-0.8, -0.4}, {-0.8, -0.32}}, 0.04, Berry).Turned(90).At(0.76, 0, 0);
-return Box({1.8, 0.12, 1.1}, White).At(0, -0.12, 0.55) + bracket.MirroredX() +
+  const Shape cheek =
+      Panel({{0, 0}, {0, -0.4}, {-0.8, -0.4}, {-0.8, -0.32}}, 0.04, Berry).Turned(90).At(0.76, 0, 0);
+  return Box({1.8, 0.12, 1.1}, White).At(0, -0.12, 0.55) + bracket.MirroredX() +
          Door(0.7, 1.45, Slate).At(0, 0, 0.02) +
          Railing({{-0.82, 0, 0.1},
                   {-0.82, 0, 0.55},
@@ -151,7 +152,8 @@ return Box({1.8, 0.12, 1.1}, White).At(0, -0.12, 0.55) + bracket.MirroredX() +
                   {0.82, 0, 0.55},
                   {0.82, 0, 0.1}},
                  0.55, White) +
-         WindowBox(1.2, Berry, Gold).At(0, 0.5, 1.04) + (Awning(1.5, 0.8, Berry, White, 5) + cheek.MirroredX()).Up(1.85);
+         WindowBox(1.2, Berry, Gold).At(0, 0.5, 1.04) +
+         (Awning(1.5, 0.8, Berry, White, 5) + cheek.MirroredX()).Up(1.85);
 }
 
 Shape Porch() {
@@ -269,8 +271,11 @@ void AddOutside(Diorama& diorama) {
                 {Place(3.9, 0, -1.7), Place(-3.9, 0, -1.8)});
   diorama.Piece("BigTeddy", Toy, TeddyBear(0xD9964F, Berry).Scaled(2), {Place(4.2, 0, 1.2, -15)});
   diorama.Piece("GoldBlock", Block, ToyBlock(0.62, Gold), {Place(-4.5, 0, 1.7), Place(4.4, 0, -0.9)});
-  diorama.Piece("BlueBlock", Block, Box({0.75, 0.62, 0.62}, Blue) + Decal(Oval(0.36, 0.36, 10), White).At(0, 0.31, 0.31).Ring(2), {Place(-3.75, 0, 1.8)});
-  diorama.Piece("RedBlock", Block, Panel({{-0.55, 0}, {0.55, 0}, {0, 0.6}}, 0.55, Coral, 0.04), {Place(-4.15, 0.62, 1.75)});
+  diorama.Piece("BlueBlock", Block,
+                Box({0.75, 0.62, 0.62}, Blue) + Decal(Oval(0.36, 0.36, 10), White).At(0, 0.31, 0.31).Ring(2),
+                {Place(-3.75, 0, 1.8)});
+  diorama.Piece("RedBlock", Block, Panel({{-0.55, 0}, {0.55, 0}, {0, 0.6}}, 0.55, Coral, 0.04),
+                {Place(-4.15, 0.62, 1.75)});
   diorama.Piece("Engine", Toy, ToyEngine(Teal, Coral), {Place(1.6, 0, 1.8)});
   diorama.Piece("Carriage", Toy, ToyCarriage(Blue) + Ball(0.16, Gold, 6).Row(2, {0.34, 0, 0}).Up(0.48),
                 {Place(0.6, 0, 1.8), Place(-1.4, 0, 1.8)});

@@ -206,10 +206,14 @@ void AddStalls(Diorama& diorama) {
   diorama.Piece("RedCarriage", Vehicle,
                 ToyCarriage(Scarlet) + Visitor(Gold, Ink).Scaled(0.8).Turned(40).Up(0.2), {OnTrack(-26.5)});
   diorama.Piece("GoldCarriage", Vehicle,
-                ToyCarriage(Gold) + Balloon({0, 0.8, 0}, 0.16, Teal).At(-0.36, 0.44, 0) + Visitor(Blue, Clay).Scaled(0.8).Turned(40).Up(0.2), {OnTrack(-35.2)});
+                ToyCarriage(Gold) + Balloon({0, 0.8, 0}, 0.16, Teal).At(-0.36, 0.44, 0) +
+                    Visitor(Blue, Clay).Scaled(0.8).Turned(40).Up(0.2),
+                {OnTrack(-35.2)});
   diorama.Piece("BlueCarriage", Vehicle, ToyCarriage(Blue), {OnTrack(-43.9)});
   diorama.Piece("VioletCarriage", Vehicle,
-                ToyCarriage(Orchid) + Pennant(0.8, Gold).At(-0.38, 0.44, 0) + Visitor(White, Gold).Scaled(0.8).Turned(70).Up(0.2), {OnTrack(-52.6)});
+                ToyCarriage(Orchid) + Pennant(0.8, Gold).At(-0.38, 0.44, 0) +
+                    Visitor(White, Gold).Scaled(0.8).Turned(70).Up(0.2),
+                {OnTrack(-52.6)});
 }
 
 void AddCrowd(Diorama& diorama) {
@@ -217,20 +221,20 @@ void AddCrowd(Diorama& diorama) {
       Visitor(Gold, Clay).Scaled(0.75) + Balloon({0.08, 0.85, 0}, 0.16, Scarlet).At(0.17, 0.22, 0.03);
   const Shape ringmaster =
       Visitor(Scarlet, Ink) + Lathe({{0.24, 0}, {0.14, 0.03}, {0.16, 0.28}}, Ink, 6).Up(0.82);
-  const Shape father = Visitor(Blue, DarkWood) + Lathe({{0.3, 0}, {0.17, 0.04}, {0.14, 0.15}}, Cream, 8).Up(0.81);
- const Shape mother = Visitor(0xFF6FA5, Gold) + Egg(Vec3(0.11), Gold, 6).At(0, 0.93, -0.06);
- const Shape sweetheart = Visitor(White, Ink, 0xB97A50) + Egg(Vec3(0.1), Ink, 6).At(0.2, 0.83, -0.04).MirroredX();
- const Shape stroller = Visitor(Teal, Ink, 0xD9A070) + Cone(0.12, 0.32, Gold, 6).Up(0.85);
- diorama.Set("Carousel", Structure, Carousel(), {Seen(-3.1, 1.9)});
+  const Shape father =
+      Visitor(Blue, DarkWood) + Lathe({{0.3, 0}, {0.17, 0.04}, {0.14, 0.15}}, Cream, 8).Up(0.81);
+  const Shape mother = Visitor(0xFF6FA5, Gold) + Egg(Vec3(0.11), Gold, 6).At(0, 0.93, -0.06);
+  const Shape sweetheart =
+      Visitor(White, Ink, 0xB97A50) + Egg(Vec3(0.1), Ink, 6).At(0.2, 0.83, -0.04).MirroredX();
+  const Shape stroller = Visitor(Teal, Ink, 0xD9A070) + Cone(0.12, 0.32, Gold, 6).Up(0.85);
+  diorama.Set("Carousel", Structure, Carousel(), {Seen(-3.1, 1.9)});
   diorama.Piece("Ringmaster", Man, ringmaster.Scaled(1.15), {Seen(0.75, 2.3, 50)});
   diorama.Piece("Father", Man, father,
                 {Seen(-0.75, 3.1, 60), Seen(0.2, -1.2, 60), Seen(4.7, 3.1, 60), Seen(-5.3, 0.5, 60)});
-  diorama.Piece("Mother", Woman, mother,
-                {Seen(0.1, 3.3, 20), Seen(0.6, -0.5, 20), Seen(5.3, 2.2, 20)});
+  diorama.Piece("Mother", Woman, mother, {Seen(0.1, 3.3, 20), Seen(0.6, -0.5, 20), Seen(5.3, 2.2, 20)});
   diorama.Piece("Sweetheart", Woman, sweetheart,
                 {Seen(2.4, 2.2, 75), Seen(-3.3, 4.4, 75), Seen(3.8, 3.7, 75)});
-  diorama.Piece("Stroller", Man, stroller,
-                {Seen(-1, -5.7, 215), Seen(2.8, -5, 215), Seen(-2.4, -0.8, 215)});
+  diorama.Piece("Stroller", Man, stroller, {Seen(-1, -5.7, 215), Seen(2.8, -5, 215), Seen(-2.4, -0.8, 215)});
   diorama.Piece("Child", Woman, child,
                 {Seen(3.3, 0.6, FacingCamera), Seen(-0.5, 5.2, FacingCamera), Seen(1.6, 2.3, FacingCamera)});
   diorama.Piece("Balloons", Toy, Balloons(), {Seen(-4.4, 3.8)});
@@ -261,7 +265,8 @@ void Describe(Diorama& diorama) {
                       .horizon = 0xAE98B8,
                       .ground = 0xD09A78};
   diorama.backdrop = {0x14285E, 0x3D3F8F, 0xC25C8E, 0xFFA56B};
-  diorama.postProcess = { .exposure = 1.05, .saturation = 1.08, .vignette = 0.15, .bloom = 0.55, .bloomThreshold = 0.96};
+  diorama.postProcess = {
+      .exposure = 1.05, .saturation = 1.08, .vignette = 0.15, .bloom = 0.55, .bloomThreshold = 0.96};
 
   diorama.Piece("Showground", Floor, Showground());
   AddRides(diorama);

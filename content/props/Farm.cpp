@@ -68,7 +68,8 @@ Shape Tulip(float height, Paint petals) {
 }
 
 Shape Hyacinth(float height, Paint petals) {
-  const Shape spike = Lathe({{0, 0.25}, {0.17, 0.38}, {0.12, 0.75}, {0, 1.05}}, petals, 5).FadedUp(petals.Shaded(1.3));
+  const Shape spike =
+      Lathe({{0, 0.25}, {0.17, 0.38}, {0.12, 0.75}, {0, 1.05}}, petals, 5).FadedUp(petals.Shaded(1.3));
   return (spike.Mottled(0.08) + Stalk()).Scaled(height);
 }
 

@@ -94,11 +94,12 @@ std::vector<SubPiece> BigWheel(float yaw) {
                               {"Rim", WheelRim().Turned(yaw), pair(middle, 0.5)},
                               {"Star", star.Turned(yaw), pair(middle, 0.92)}};
   // Their roofs differ, so that they can be told apart while they are grey.
-const std::vector<std::pair<std::string, Shape>> gondolas{
-{"RedGondola", Gondola(Scarlet, Cone(0.44, 0.3, Scarlet, 6))},
-{"GoldGondola", Gondola(Gold, Dome(0.38, Gold, 8).Scaled(1, 0.8, 1).Smooth())},
-{"TealGondola", Gondola(Teal, Box({0.8, 0.1, 0.72}, Teal) + Cylinder(0.04, 0.28, White, 4))},
-{"VioletGondola", Gondola(Orchid, Slab(Star(0.44, 0.24), 0.08, Orchid) + Cone(0.14, 0.3, White, 5).Up(0.02))}};
+  const std::vector<std::pair<std::string, Shape>> gondolas{
+      {"RedGondola", Gondola(Scarlet, Cone(0.44, 0.3, Scarlet, 6))},
+      {"GoldGondola", Gondola(Gold, Dome(0.38, Gold, 8).Scaled(1, 0.8, 1).Smooth())},
+      {"TealGondola", Gondola(Teal, Box({0.8, 0.1, 0.72}, Teal) + Cylinder(0.04, 0.28, White, 4))},
+      {"VioletGondola",
+       Gondola(Orchid, Slab(Star(0.44, 0.24), 0.08, Orchid) + Cone(0.14, 0.3, White, 5).Up(0.02))}};
   const Path hooks = Arc(WheelRadius, 0, 360, Gondolas);
   for (std::size_t kind = 0; kind < gondolas.size(); ++kind) {
     Spots spots;

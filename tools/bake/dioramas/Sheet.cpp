@@ -39,8 +39,8 @@ std::unique_ptr<Node> SubjectOf(const Diorama& diorama, const Sheet& sheet) {
   return subject;
 }
 
-void Photograph(const Diorama& diorama, const Sheet& sheet, Vec3 euler, std::span<const float> turns, Studio& studio,
-                std::vector<Picture>& pictures) {
+void Photograph(const Diorama& diorama, const Sheet& sheet, Vec3 euler, std::span<const float> turns,
+                Studio& studio, std::vector<Picture>& pictures) {
   const auto subject = SubjectOf(diorama, sheet);
   Studio::Shot shot{.view = View::ForPicture(*subject, turns, euler),
                     .side = sheet.side,
@@ -83,7 +83,8 @@ Picture Sheet::Contact() const {
   std::vector<Picture> pictures;
   for (const std::string& id : Exhibit::Ids()) {
     const Diorama& diorama = Exhibit::Get(id);
-    if (!diorama.listing.isBasic) Photograph(diorama, *this, View::Quarter, std::span(View::Turns).first(1), studio, pictures);
+    if (!diorama.listing.isBasic)
+      Photograph(diorama, *this, View::Quarter, std::span(View::Turns).first(1), studio, pictures);
   }
   return Tiled(pictures, side);
 }
@@ -92,13 +93,15 @@ std::string Sheet::Report(const std::string& id) {
   const Diorama& diorama = Exhibit::Get(id);
   const auto model = ModelOf(diorama);
   const Survey survey(model->Root(), diorama);
-  auto pieces = std::count_if(survey.objects.begin(), survey.objects.end(), [](const auto& object) { return object.isPiece; });
+  auto pieces = std::count_if(survey.objects.begin(), survey.objects.end(),
+                              [](const auto& object) { return object.isPiece; });
   std::string report = "Triangles of one copy:";
   for (const Survey::Object& item : survey.Items()) {
     pieces += item.SubPieces().size();
     report += fmt::format(" {} {}", item.itemName, CountTriangles(*item.node));
   }
-  report += fmt::format("\n{}: {} pieces to place, {} triangles\n", id, pieces, CountTriangles(model->Root()));
+  report +=
+      fmt::format("\n{}: {} pieces to place, {} triangles\n", id, pieces, CountTriangles(model->Root()));
   const View view = View::ForPuzzle(model->Root(), diorama.isSideView ? View::Side : View::Quarter);
   for (const auto& faults : {FindFaults(survey, view), FindFlicker(survey)}) {
     for (const std::string& fault : faults) report += "Fault: " + fault + "\n";
