@@ -42,8 +42,8 @@ CameraController& CameraController::Build(Camera& camera) {
 
   auto& controller = node.Add<CameraController>();
   controller.DefaultPreviewRate = 0.5f;
-  // Half the height is what the editor's bar and sheet leave free.
-  controller.PaddingRateXY = {0.06f, 1};
+  // The editor's bar and sheet leave a little less than half the height free.
+  controller.PaddingRateXY = {0.06f, 1.15f};
   return controller;
 }
 

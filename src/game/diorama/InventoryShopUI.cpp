@@ -20,7 +20,7 @@ constexpr float TabSpacing = 12;
 constexpr float IconTabWidth = 100;
 constexpr float SubTabHeight = 72;
 constexpr std::array TypeTabNames{"byDioramaButton", "byCategoryButton"};
-constexpr std::array TypeTabGlyphs{"landscape", "category"};
+constexpr std::array TypeTabGlyphs{"extension", "category"};
 
 /// Returns the list; `buildTab` fills its one cell.
 TabButtonList& AddStrip(Node& parent, const char* name, const Place& place, Insets padding, float tabWidth,

@@ -1,6 +1,7 @@
 #include "game/diorama/MyDioramaSlotPopup.h"
 
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/UiRect.h"
 #include "game/player/PlayData.h"
 #include "game/text/Locale.h"
 #include "game/ui/DialogFrame.h"
@@ -10,8 +11,8 @@
 namespace kestrapine {
 namespace {
 
-/// Shows half of a fourth row, so that a longer list is seen to scroll.
-constexpr float ListHeight = 3.4f * MyDioramaSlotItem::Height;
+/// Part of a fourth row shows that a longer list scrolls.
+constexpr float MostRowsInView = 3.3f;
 
 }  // namespace
 
@@ -21,7 +22,7 @@ void MyDioramaSlotPopup::Build(Node& node) {
   Node& card = DialogFrame::BuildCard(popup);
   DialogFrame::AddTitle(card).SetText(Locale::Get("ui.popup.my_diorama.title"));
 
-  ScrollView& view = Widgets::AddVerticalList(card, "slotList", Place::Height(ListHeight), Insets::All(12));
+  ScrollView& view = Widgets::AddVerticalList(card, "slotList", Place(), Insets::All(Theme::Gap / 2));
   MyDioramaSlotItem::Build(*view.content);
   popup.slotList = view.content->Add<MyDioramaSlotListUI>();
   popup.slotList->scrollRect = view;
@@ -46,13 +47,21 @@ void MyDioramaSlotPopup::ShowList(bool withUnlockButton, Callback<int> selected)
     dataList.push_back({static_cast<int>(dataList.size()), false, diorama.Title()});
   }
   if (includeUnlockButton) dataList.push_back({.index = static_cast<int>(dataList.size())});
-  slotList->ShowList(dataList);
+  ShowRows();
 }
 
 void MyDioramaSlotPopup::OnCreated() {
   Popup::OnCreated();
   slotList->onClickItem.Connect(this, &MyDioramaSlotPopup::OnClickListItem);
   confirmButton->onClick.Connect(this, &MyDioramaSlotPopup::OnSelectItem);
+}
+
+void MyDioramaSlotPopup::ShowRows() {
+  const float rowsInView = std::min<float>(dataList.size(), MostRowsInView);
+  UiRect::Of(*slotList->scrollRect)
+      .SetPlace(Place::Height(rowsInView * (MyDioramaSlotItem::Height + Theme::Gap)));
+  selectedItem = nullptr;
+  slotList->ShowList(dataList);
 }
 
 void MyDioramaSlotPopup::OnClickListItem(MyDioramaSlotItem& item) {
@@ -84,8 +93,7 @@ void MyDioramaSlotPopup::OnSlotBought(int index) {
   PlayData::AutoSave();
   dataList.back().isLocked = false;
   dataList.push_back({.index = index + 1});
-  selectedItem = nullptr;
-  slotList->ShowList(dataList);
+  ShowRows();
   slotList->SnapToBottom();
 }
 

@@ -23,6 +23,7 @@ class MyDioramaSlotPopup : public Popup {
   void OnCreated() override;
 
  private:
+  void ShowRows();
   void OnClickListItem(MyDioramaSlotItem& item);
   void OnSelectItem();
   void BuySlot();

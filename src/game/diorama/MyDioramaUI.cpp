@@ -40,7 +40,7 @@ constexpr float InitCameraTweenDuration = 1;
 constexpr float FocusItemDuration = 0.2f;
 constexpr int ThumbnailWidth = 256;
 /// How far up the free area the plate lies, which leaves room for what stands on it.
-constexpr float PlateHeightInView = 0.42f;
+constexpr float PlateHeightInView = 0.44f;
 
 }  // namespace
 

@@ -35,7 +35,7 @@ MyDioramaWarning& MyDioramaWarning::Create(MyDioramaItem& item) {
 }
 
 void MyDioramaWarning::Highlight(bool highlight) {
-  if (highlight == warnSequence.IsActive()) return;
+  if (highlight == IsPulsing()) return;
   Tween::KillAll(this);
   if (!highlight) {
     FadeTo(0);

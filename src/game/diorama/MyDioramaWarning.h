@@ -15,6 +15,7 @@ class MyDioramaWarning : public Component {
   static MyDioramaWarning& Create(MyDioramaItem& item);
 
   void Highlight(bool highlight);
+  bool IsPulsing() const { return warnSequence.IsActive(); }
 
  private:
   Tween FadeTo(float opacity);
