@@ -2,6 +2,8 @@
 
 #include <functional>
 
+#include "engine/core/Signal.h"
+
 namespace kestrapine {
 
 /// The order of things in a frame, and in the application's life.
@@ -14,6 +16,9 @@ class FrameLoop {
     std::function<void()> layout;
     std::function<void()> draw;
   };
+
+  /// Fires in place of a frame while the application is paused, at least once a second.
+  static inline Signal<> idled;
 
   static void RunFrame(double elapsedSeconds, const Stages& stages = {});
 

@@ -61,6 +61,10 @@ void Time::FixWallClock(SystemClock::time_point wallNow) {
   fixedStart = wallNow - SinceStart();
 }
 
+void Time::Idle(double elapsed) {
+  unscaledNow += elapsed;
+}
+
 void Time::BeginFrame(double elapsed) {
   ++frame;
   unscaledDelta = std::min(elapsed, LongestFrame);

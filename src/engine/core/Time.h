@@ -26,6 +26,8 @@ class Time {
   static void FixWallClock(std::chrono::system_clock::time_point now);
 
   static void BeginFrame(double elapsed);
+  /// Time that passes while no frames run. Game time stands still.
+  static void Idle(double elapsed);
 };
 
 }  // namespace kestrapine

@@ -2,12 +2,18 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
+#include <cstring>
+#include <thread>
 
 #include <SDL.h>
+#include <spawn.h>
 #include <sys/utsname.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/PercentEncoding.h"
 
 namespace kestrapine {
 namespace {
@@ -28,14 +34,16 @@ bool Open(const std::string& url) {
   return false;
 }
 
-std::string FileUrl(const std::filesystem::path& path) {
-  std::string url = "file://";
-  for (const unsigned char byte : std::filesystem::absolute(path).string()) {
-    const bool isPlain =
-        (byte < 0x80 && std::isalnum(byte)) || std::string_view("/-._").find(byte) != url.npos;
-    url += isPlain ? std::string(1, byte) : fmt::format("%{:02X}", byte);
+/// Starts a program from the PATH and does not wait for it. No shell reads the arguments.
+void Spawn(std::vector<std::string> command) {
+  std::vector<char*> arguments;
+  for (std::string& word : command) arguments.push_back(word.data());
+  arguments.push_back(nullptr);
+  pid_t child = 0;
+  if (const int error = posix_spawnp(&child, arguments[0], nullptr, nullptr, arguments.data(), environ)) {
+    return Log::Warning("Cannot start {}: {}", command[0], std::strerror(error));
   }
-  return url;
+  std::thread([child] { waitpid(child, nullptr, 0); }).detach();
 }
 
 SDL_Haptic* OpenMotor() {
@@ -60,7 +68,12 @@ bool Device::OpenUrl(const std::string& url) {
 }
 
 bool Device::OpenFile(const std::filesystem::path& path) {
-  return Open(FileUrl(path));
+  return Open("file://" + PercentEncoded(std::filesystem::absolute(path).string(), "/-._"));
+}
+
+void Device::Notify(const std::string& title, const std::string& text) {
+  requests.notifications.push_back(title + "\n" + text);
+  if (isAttended) Spawn({"notify-send", "--app-name=" + Application::Settings().name, "--", title, text});
 }
 
 void Device::Vibrate() {

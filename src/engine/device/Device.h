@@ -13,6 +13,8 @@ class Device {
   /// What the game has asked for so far.
   struct Requests {
     std::vector<std::string> openedUrls;
+    /// Each is a title, a line break and a text.
+    std::vector<std::string> notifications;
     int vibrations = 0;
   };
 
@@ -21,6 +23,8 @@ class Device {
   static bool OpenUrl(const std::string& url);
   /// The same for a file or folder.
   static bool OpenFile(const std::filesystem::path& path);
+  /// Shows a desktop notification, or logs a warning where there is no program for that.
+  static void Notify(const std::string& title, const std::string& text);
   /// A short buzz, where there is something to buzz.
   static void Vibrate();
 

@@ -45,8 +45,6 @@ struct Engine::Parts {
   CanvasOverlay overlay;
   bool isDrawing = true;
   bool isPaused = false;
-  /// What has passed since the last frame, while paused.
-  double pausedSeconds = 0;
 };
 
 Engine::Engine(const EngineOptions& options) : parts(std::make_unique<Parts>(options)) {
@@ -84,7 +82,8 @@ void Engine::Run() {
 
 bool Engine::Step(double elapsedSeconds) {
   if (parts->isPaused) {
-    parts->pausedSeconds += elapsedSeconds;
+    Time::Idle(elapsedSeconds);
+    FrameLoop::idled.Emit();
     return false;
   }
   bool drew = false;
@@ -101,8 +100,6 @@ bool Engine::IsPaused() const {
 
 void Engine::SetPaused(bool paused) {
   if (std::exchange(parts->isPaused, paused) == paused) return;
-  // The resume hooks see the clocks as they are now.
-  if (!paused) Time::BeginFrame(std::exchange(parts->pausedSeconds, 0));
   Audio::SetPaused(paused);
   FrameLoop::SetPaused(paused);
 }

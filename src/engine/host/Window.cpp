@@ -13,6 +13,8 @@
 namespace kestrapine {
 namespace {
 
+constexpr int LongestWaitMilliseconds = 1000;
+
 constexpr IVec2 SmallestWindow{180, 240};
 /// Leaves room for the title bar.
 constexpr float LargestShareOfDesktop = 0.94f;
@@ -124,7 +126,7 @@ void Window::SetIcon(Picture icon) {
 
 Window::News Window::ReadEvents(bool wait) {
   FollowTextEntry();
-  if (wait) SDL_WaitEvent(nullptr);
+  if (wait) SDL_WaitEventTimeout(nullptr, LongestWaitMilliseconds);
   News news;
   for (SDL_Event event; SDL_PollEvent(&event);) {
     if (event.type == SDL_QUIT) news.closed = true;

@@ -28,7 +28,7 @@ class Window {
   Window(const std::string& title, IVec2 size, bool offscreen);
 
   void SetIcon(Picture icon);
-  /// With `wait`, sleeps until something happens.
+  /// With `wait`, sleeps until something happens, for a second at most.
   News ReadEvents(bool wait);
   /// Shows what was drawn into the default framebuffer.
   void Swap();

@@ -8,8 +8,11 @@
 #include "engine/core/Files.h"
 #include "engine/core/Scenes.h"
 #include "game/app/GameScenes.h"
+#include "game/cloud/PlatformBase.h"
 #include "game/data/GameDataManager.h"
+#include "game/devtools/AdminLoginPopup.h"
 #include "game/player/SaveKeeper.h"
+#include "game/ui/PopupManager.h"
 #include "platform/backend/Documents.h"
 
 namespace kestrapine {
@@ -40,6 +43,10 @@ const EngineOptions& Checked(const EngineOptions& options) {
 Game::Game(const LaunchOptions& options) : engine(Checked(options.engine)), network(options.serverUrl) {
   GameDataManager::loadSave = SaveKeeper::LoadSave;
   platform::RemoteConfig::source = platform::Documents::FetchConfig;
+  PlatformBase::showSignInDialog = [](OnSignIn onSignIn) -> Popup& {
+    return PopupManager::Instance()->ShowAdminLogin(std::move(onSignIn));
+  };
+  PlatformBase::showSaveComparison = [] { PopupManager::Instance()->OpenCloudPopup(true); };
   GameScenes::Register();
   Scenes::Load(0);
 }

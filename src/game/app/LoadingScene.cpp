@@ -1,7 +1,10 @@
 #include "engine/ui/StateAnimator.h"
 #include "game/app/GameScenes.h"
 #include "game/app/LoadingScreenManager.h"
+#include "game/app/PlaceOnce.h"
 #include "game/audio/SoundManager.h"
+#include "game/devtools/AdminManager.h"
+#include "game/notices/NotificationManager.h"
 #include "game/text/Logo_Locale.h"
 #include "game/ui/SceneScaffold.h"
 #include "game/ui/Widgets.h"
@@ -26,10 +29,10 @@ StateAnimator& AddLogo(Node& parent) {
 }  // namespace
 
 void GameScenes::BuildLoading(Node& root) {
-  // The music is mastered quietly, so it plays at full volume. Only the first opening has to place it.
-  if (!Scenes::PersistentRoot().GetInSubtree<SoundManager>()) {
-    root.AddChild("SoundManager").Add<SoundManager>().MusicVolume = 1;
-  }
+  // The music is mastered quietly, so it plays at full volume.
+  if (auto* sound = PlaceOnce<SoundManager>(root)) sound->MusicVolume = 1;
+  PlaceOnce<NotificationManager>(root);
+  PlaceOnce<AdminManager>(root);
 
   Node& screen = SceneScaffold::Build(root).safeArea;
   auto& manager = root.AddChild("LoadingScreenManager").Add<LoadingScreenManager>();

@@ -2,10 +2,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/UiGroup.h"
 #include "game/app/GameScenes.h"
+#include "game/app/PlaceOnce.h"
 #include "game/catalogue/CatalogueView.h"
 #include "game/catalogue/DioramaListUIPanel.h"
 #include "game/contest/ContestGalleryUI.h"
 #include "game/contest/NewContestUI.h"
+#include "game/devtools/AdminMainUI.h"
 #include "game/diorama/CameraController.h"
 #include "game/diorama/LightEnvManager.h"
 #include "game/diorama/MyDioramaMainUI.h"
@@ -13,9 +15,13 @@
 #include "game/models/ThumbnailGenerator.h"
 #include "game/notices/GiftBoxPopup.h"
 #include "game/notices/GiftManager.h"
+#include "game/notices/NetworkTimeSynchronizer.h"
+#include "game/notices/NoticeManager.h"
 #include "game/screens/GameManager.h"
 #include "game/screens/MainUI.h"
 #include "game/screens/MainView.h"
+#include "game/screens/ProfilePopup.h"
+#include "game/screens/SettingsView.h"
 #include "game/shop/ShopUIPanel.h"
 #include "game/shop/ShopView.h"
 #include "game/ui/SceneScaffold.h"
@@ -75,6 +81,11 @@ void GameScenes::BuildMain(Node& root) {
   LightEnvManager::Build(root);
   const MainView view = MainView::Build(scaffold.safeArea);
   manager.ui = view.ui;
+  MainView::OpenOnClick(view.settingsButton, SettingsView::Build);
+  MainView::OpenOnClick(view.profileButton, ProfilePopup::Build);
+  AdminMainUI::Build(scaffold.safeArea);
+  root.AddChild("NoticeManager").Add<NoticeManager>();
+  PlaceOnce<NetworkTimeSynchronizer>(root);
   AddCatalogueAndShop(view, manager);
   AddMyDioramas(view, manager);
   AddContestsAndGifts(view, manager);

@@ -1,6 +1,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/PostProcess.h"
 #include "game/app/GameScenes.h"
+#include "game/devtools/AdminPuzzleUI.h"
 #include "game/models/ThumbnailGenerator.h"
 #include "game/puzzle/AsyncThumbnailManager.h"
 #include "game/puzzle/EffectManager.h"
@@ -64,6 +65,7 @@ void GameScenes::BuildPuzzle(Node& root) {
   manager.cameraHandler = SetUpCamera(scaffold.mainCamera, scaffold.safeArea);
   manager.ui = PuzzleView::BuildScreen(scaffold.safeArea);
   manager.tutor = PuzzleView::BuildTutor(*manager.ui);
+  AdminPuzzleUI::Build(manager.ui->GetNode());
 
   auto& snapHandler = scaffold.mainCamera.GetNode().Add<PuzzleItemSnapHandler>();
   snapHandler.cameraHandler = manager.cameraHandler;

@@ -16,6 +16,10 @@ bool GooglePlayPlatform::IsAuthenticated() const {
   return platform::GameService::LocalPlayer().has_value();
 }
 
+void GooglePlayPlatform::SignOut() {
+  platform::GameService::SignOut();
+}
+
 void GooglePlayPlatform::LogFailedSignIn(const std::string&) const {
   Log::Warning("Failed to sign in with the game service.");
 }

@@ -10,6 +10,7 @@ class GooglePlayPlatform : public PhonePlatform {
   static constexpr const char* AutoSaveName = "Autosaved";
 
   bool IsAuthenticated() const override;
+  void SignOut() override;
   void CheckSave() override { Save(); }
   /// Does nothing while the player is not signed in.
   void Save() override;

@@ -34,6 +34,11 @@ void PlatformBase::Authenticate(OnAuthenticated callback) {
   if (!signInDialog) signInDialog = showSignInDialog({this, &PlatformBase::FinishSignIn});
 }
 
+void PlatformBase::SignOut() {
+  authenticated = false;
+  PrefsHelper::Set(SignedInKey, "");
+}
+
 void PlatformBase::FinishSignIn(bool success, const std::string& error) {
   authenticated = success;
   signInDialog = nullptr;
@@ -74,13 +79,18 @@ void PlatformBase::LoadFromCloud() {
     Log::Error("No data saved to the cloud yet...");
     return AlertLoadFailed();
   }
-  if (const Result<> loaded = PlayData::LoadFromBytes(*loadedData); !loaded) {
+  if (!InstallSave(*loadedData)) AlertLoadFailed();
+}
+
+bool PlatformBase::InstallSave(const std::string& bytes) {
+  if (const Result<> loaded = PlayData::LoadFromBytes(bytes); !loaded) {
     Log::Warning("Error reading game: {}", loaded.Error().message);
-    return AlertLoadFailed();
+    return false;
   }
   PlayData::SaveToDisk();
   Alert(Locale::Get("platform.popup.msg.loaded"),
-        {this, [] { SceneSwitch::ThroughLoadingScreen(SceneSwitch::MainScene); }});
+        {&Scenes::Root(), [] { SceneSwitch::ThroughLoadingScreen(SceneSwitch::MainScene); }});
+  return true;
 }
 
 void PlatformBase::OnSave(bool success) {

@@ -30,6 +30,7 @@ class PlatformBase : public Object {
   virtual bool IsAuthenticated() const { return authenticated; }
   /// A sign-in asked for during another gets the same result.
   virtual void Authenticate(OnAuthenticated callback);
+  virtual void SignOut();
 
   /// Saves, after letting the player compare the two copies where the platform does that.
   virtual void CheckSave();
@@ -40,8 +41,11 @@ class PlatformBase : public Object {
   virtual void LoadCloudData(OnLoad onLoad);
   /// The copy last fetched.
   const std::optional<std::string>& GetBytes() const { return loadedData; }
-  /// Makes that copy the player's save and reloads the main scene; an unreadable one changes nothing.
+  /// Installs that copy, or shows the load-failed alert.
   void LoadFromCloud();
+  /// Makes the bytes the player's save, says so, and then reloads the main scene. False, with nothing
+  /// changed, when they cannot be read.
+  static bool InstallSave(const std::string& bytes);
 
  protected:
   static void OnSave(bool success);

@@ -95,6 +95,12 @@ static void ReadRecord(const RecordFields& read, std::shared_ptr<DioramaItemData
 
 void GameData::Read(const nlohmann::ordered_json& json) {
   const RecordFields read(json);
+  read("PrivacyURL", PrivacyURL);
+  read("TermsOfserviceURL", TermsOfserviceURL);
+  read("SocialPageURL", SocialPageURL);
+  read("CommunityPageURL", CommunityPageURL);
+  read("StoreHost", StoreHost);
+  read("BugMailTo", BugMailTo);
   read("DefaultCoins", DefaultCoins);
   read("DefaultGems", DefaultGems);
   read("DefaultHints", DefaultHints);

@@ -77,7 +77,7 @@ std::shared_ptr<Texture> GameData::GetProfileIcon(int index) {
 }
 
 std::string GameData::ReviewURL() {
-  return fmt::format("{}/store/apps/details?id={}", StoreHost, Application::Settings().identifier);
+  return fmt::format("{}/store/apps/details?id={}", Instance().StoreHost, Application::Settings().identifier);
 }
 
 }  // namespace kestrapine

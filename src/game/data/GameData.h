@@ -20,11 +20,6 @@ namespace kestrapine {
 /// The game's settings: starting values, limits, icons and the rows of every table.
 class GameData : public ScriptableSingleton<GameData> {
  public:
-  static constexpr const char* PrivacyURL = "https://kestrapine.example/privacy";
-  static constexpr const char* TermsOfserviceURL = "https://kestrapine.example/terms";
-  static constexpr const char* SocialPageURL = "https://kestrapine.example/community";
-  static constexpr const char* StoreHost = "https://store.kestrapine.example";
-  static constexpr const char* BugMailTo = "support@kestrapine.example";
   /// On the back end's host.
   static constexpr const char* NoticeURL = "/notice.json";
 
@@ -35,6 +30,14 @@ class GameData : public ScriptableSingleton<GameData> {
   static inline std::map<int, std::vector<std::string>> DioramaLevels;
   /// Whether the fetch brought values that were not active before.
   static inline bool IsRemoteConfigFetched = false;
+
+  std::string PrivacyURL = "https://kestrapine.example/privacy";
+  std::string TermsOfserviceURL = "https://kestrapine.example/terms";
+  std::string SocialPageURL = "https://kestrapine.example/community";
+  /// What Korean players get in place of the social page.
+  std::string CommunityPageURL = "https://kestrapine.example/ko/community";
+  std::string StoreHost = "https://store.kestrapine.example";
+  std::string BugMailTo = "support@kestrapine.example";
 
   int DefaultCoins = 0;
   int DefaultGems = 0;

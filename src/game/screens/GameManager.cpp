@@ -15,6 +15,7 @@
 #include "game/diorama/LightEnvManager.h"
 #include "game/diorama/MyDiorama.h"
 #include "game/models/ThumbnailGenerator.h"
+#include "game/notices/NetworkTimeSynchronizer.h"
 #include "game/online/DBManager.h"
 #include "game/player/PlayData.h"
 #include "game/screens/MainUI.h"
@@ -36,6 +37,11 @@ void StartMusic() {
   sound.MusicOn = PlayData::Data().bgmOn;
   sound.SfxOn = PlayData::Data().sfxOn;
   sound.PlayBGM(BGMClip::BGM_main, SoundStartMode::Immediately);
+}
+
+void CheckAttendanceOnce() {
+  NetworkTimeSynchronizer::onSynced = nullptr;
+  if (PlayData::CheckAttendance()) PlayData::RefillHint();
 }
 
 void OpenReviewPage() {
@@ -94,6 +100,7 @@ void GameManager::OnCreated() {
   CaptureAndBlurUI::InitCameras();
   ThumbnailGenerator::Initialize(*thumbnailCamera);
   BackButtonHandler::Instance()->onNoMoreToClose = {this, &GameManager::ConfirmExit};
+  NetworkTimeSynchronizer::onSynced = {&Scenes::PersistentRoot(), CheckAttendanceOnce};
 }
 
 void GameManager::OnFirstFrame() {

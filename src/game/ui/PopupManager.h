@@ -13,7 +13,6 @@ class BuyItemPopup;
 class CloudPopup;
 class ConfirmPopup;
 class MessagePopup;
-class NoticePopup;
 class Popup;
 class UnlockDioramaPopup;
 class UnlockMyDioramaSlotPopup;
@@ -65,7 +64,8 @@ class PopupManager : public Singleton<PopupManager> {
 
   // Each of these is defined beside the popup that it opens.
   CloudPopup& OpenCloudPopup(bool toSave);
-  NoticePopup& ShowNoticePopup();
+  /// Downloads the notice first. With `forceShow` the player asked for it: they wait, and hear of a failure.
+  void ShowNoticePopup(bool forceShow);
   AdminLoginPopup& ShowAdminLogin(Callback<bool, const std::string&> onSignIn, Callback<> onClose = {});
   void ShowRewards(const RewardBoxData& reward, Callback<> onClose = {});
   UnlockDioramaPopup& ConfirmUnlockDiorama(const DioramaInfo& info, Callback<> onConfirm,

@@ -62,6 +62,10 @@ Task<User> GameService::SignIn() {
   return *state.signIn;
 }
 
+void GameService::SignOut() {
+  TheState().player.reset();
+}
+
 const std::optional<User>& GameService::LocalPlayer() {
   return TheState().player;
 }

@@ -15,6 +15,8 @@ class GameService {
 
   /// A sign-in asked for during another shares its result.
   static Task<User> SignIn();
+  /// The key stays, so the next sign-in finds the same account.
+  static void SignOut();
   /// Nothing until a sign-in has succeeded in this run.
   static const std::optional<User>& LocalPlayer();
   /// Empty while nobody is signed in.

@@ -1,7 +1,12 @@
-#include <gmock/gmock.h>
+#include <fstream>
 
+#include <gmock/gmock.h>
+#include <sys/stat.h>
+
+#include "engine/core/Files.h"
 #include "engine/device/Device.h"
 #include "engine/device/DeviceLanguage.h"
+#include "tests/support/TempFolder.h"
 
 namespace kestrapine {
 namespace {
@@ -13,6 +18,22 @@ TEST(Device, OpensOnlyWebAndMailAddressesAndEscapesFiles) {
   EXPECT_TRUE(Device::OpenFile("/tmp/a b;$(é).png"));
   EXPECT_THAT(Device::Requested().openedUrls,
               testing::ElementsAre("mailto:help@example.com", "file:///tmp/a%20b%3B%24%28%C3%A9%29.png"));
+}
+
+TEST(Device, ANotificationReachesTheDesktopWordForWord) {
+  const TempFolder folder;
+  const std::filesystem::path program = folder / "notify-send";
+  Files::Write(program, "#!/bin/sh\nprintf '%s|' \"$@\" > \"$0.heard\"\n");
+  std::filesystem::permissions(program, std::filesystem::perms::owner_all);
+  const std::filesystem::path heard = folder / "notify-send.heard";
+  ASSERT_EQ(mkfifo(heard.c_str(), S_IRWXU), 0);
+  setenv("PATH", folder.Path().c_str(), true);
+
+  Device::SetAttended(true);
+  Device::Notify("--help", "a b; $(reboot) '");
+  std::string arguments;
+  std::getline(std::ifstream(heard), arguments);
+  EXPECT_THAT(arguments, testing::EndsWith("|--|--help|a b; $(reboot) '|"));
 }
 
 TEST(DeviceLanguage, NamesAndLocalesLeadToEachOther) {

@@ -1,7 +1,9 @@
 #include "drive/Command.h"
 #include "engine/audio/Audio.h"
+#include "engine/core/DateTime.h"
 #include "engine/device/Device.h"
 #include "engine/device/Prefs.h"
+#include "platform/notifications/LocalNotifications.h"
 
 namespace kestrapine::drive {
 namespace {
@@ -15,7 +17,17 @@ const Command prefs("prefs", [](Call& call) {
 
 const Command device("device", [](Call& call) {
   call.answer["openedUrls"] = Device::Requested().openedUrls;
+  call.answer["notifications"] = Device::Requested().notifications;
   call.answer["vibrations"] = Device::Requested().vibrations;
+});
+
+const Command reminders("reminders", [](Call& call) {
+  Json& scheduled = call.answer["scheduled"] = Json::array();
+  for (const auto& [due, notification] : platform::LocalNotifications::Scheduled()) {
+    scheduled.push_back({{"due", DateTime::Local(due).ToInvariantText()},
+                         {"title", notification.title},
+                         {"text", notification.text}});
+  }
 });
 
 const Command sounds("sounds", [](Call& call) { call.answer["started"] = Audio::TakeStarted(); });

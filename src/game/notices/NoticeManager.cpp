@@ -1,0 +1,76 @@
+#include "game/notices/NoticeManager.h"
+
+#include "engine/core/DeviceFormat.h"
+#include "engine/device/Prefs.h"
+#include "game/base/PrefsKeys.h"
+#include "game/data/GameData.h"
+#include "game/ui/PopupManager.h"
+#include "game/ui/SceneSwitch.h"
+#include "platform/backend/Documents.h"
+
+namespace kestrapine {
+namespace {
+
+constexpr DateTime::Fields LongAgo{.year = 1999, .month = 9, .day = 9};
+
+/// An unreadable date counts as none.
+std::optional<DateTime> StoredDate(const char* key) {
+  return DeviceFormat::ParseDate(Prefs::GetString(key));
+}
+
+std::string StoreDate(const char* key, DateTime date) {
+  const std::string text = DeviceFormat::DateAndTime(date);
+  Prefs::SetString(key, text);
+  return text;
+}
+
+}  // namespace
+
+void NoticeManager::GetNoticeData(Callback<bool> onEnd) {
+  Start(GetNoticeCoroutine(std::move(onEnd)));
+}
+
+std::string NoticeManager::StoreNow(const char* key) {
+  return StoreDate(key, DateTime::Now());
+}
+
+void NoticeManager::OnFirstFrame() {
+  GetNoticeData({this, [this](bool downloaded) {
+                   if (!downloaded || SceneSwitch::IsUnderWay() || !CheckShow()) return;
+                   showNotice = false;
+                   PopupManager::Instance()->ShowNoticePopup(false);
+                 }});
+}
+
+Routine NoticeManager::GetNoticeCoroutine(Callback<bool> onEnd) {
+  const Task<platform::Snapshot> request = platform::Documents::Fetch(GameData::NoticeURL);
+  const Result<platform::Snapshot> document = co_await request;
+  const std::optional<NoticeData> notice = document ? NoticeData::From(*document) : std::nullopt;
+  if (notice) {
+    Take(*notice);
+  } else {
+    Log::Warning("Cannot download the notice: {}", document ? "it is malformed" : document.Error().message);
+  }
+  onEnd(notice.has_value());
+}
+
+void NoticeManager::Take(NoticeData downloaded) {
+  data = std::move(downloaded);
+  if (data.ToString() == Prefs::GetString(PrefsKeys::NOTICE)) return;
+  Prefs::SetString(PrefsKeys::NOTICE, data.ToString());
+  if (!data.NoticeText().empty() && StoredDate(PrefsKeys::LAST_NOTICE_CHECK_DATE)) showNotice = true;
+}
+
+bool NoticeManager::CheckShow() {
+  const DateTime now = DateTime::Now();
+  const std::optional<DateTime> declined = StoredDate(PrefsKeys::DO_NOT_SHOW_DATE);
+  if (declined && declined->Date() == now.Date()) return false;
+  if (showNotice) return true;
+  if (const std::optional<DateTime> closed = StoredDate(PrefsKeys::LAST_NOTICE_CHECK_DATE)) {
+    return now - *closed > std::chrono::seconds(ONE_HOUR_SEC) && !data.NoticeText().empty();
+  }
+  StoreDate(PrefsKeys::LAST_NOTICE_CHECK_DATE, DateTime::From(LongAgo).value());
+  return false;
+}
+
+}  // namespace kestrapine

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "game/player/ProfileIconData.h"
+#include "game/ui/ListItemRenderer.h"
+#include "game/ui/ListUI.h"
+
+namespace kestrapine {
+
+class Image;
+struct AchievementData;
+
+class ProfileIconListItem : public ListItemRenderer<ProfileIconData> {
+ public:
+  static void Build(Node& grid);
+
+  /// What unlocks the icon; null when its row names nothing, or it has no row.
+  const AchievementData* RequiredAchievement() const;
+  void UpdateUI() override;
+
+ protected:
+  void OnInit() override;
+
+ private:
+  Ref<Image> icon;
+  /// The achievement's picture. Its parent is the lock overlay.
+  Ref<Image> lockIcon;
+  Ref<Node> selectedFrame;
+};
+
+using ProfileIconList = ListUI<ProfileIconListItem, ProfileIconData>;
+
+}  // namespace kestrapine
