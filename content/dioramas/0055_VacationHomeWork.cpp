@@ -193,7 +193,7 @@ void Describe(Diorama& diorama) {
   diorama.backdrop = {0x7FCDF5, 0xB3E5F7, 0xE6F6EA, 0xFFF3C9};
   diorama.postProcess = {.saturation = 1.05f};
 
-  diorama.Piece("Floor", Floor, Floorboards());
+  diorama.Piece("Floor", Medium, Floorboards());
   diorama.Piece("Desk", Furniture, Table({4.2f, 1.5f, 2.4f}, 0xF3D7A4, Wood), {{0.3, RugTop, -0.1}});
   diorama.Piece("Window", Window, WindowWall(), {{-0.2, 0, -3.6}});
   diorama.Piece("Bookcase", Furniture, Bookcase(), {{-3.4, 0, -1.1, 90}});

@@ -152,7 +152,7 @@ void Describe(Diorama& diorama) {
   diorama.backdrop = {0xF7B58C, 0xFBD0A0, 0xFDE6BE, 0xF6D2B4};
   diorama.postProcess = {.saturation = 1.06f, .vignette = 0.12f};
 
-  diorama.Piece("Clearing", Floor, Clearing());
+  diorama.Piece("Clearing", Medium, Clearing());
   diorama.Piece("Tent", House, Tent(), {{-2.4, 0, 2.4, 70}});
   diorama.Set("Camper", Vehicle, Camper(), {{1.9, 0, -1.9}});
   diorama.Piece("Maple", Tree, LeafyTree(4.3f, Maple, 1), {{-2.6, LedgeTop, -2.6}});

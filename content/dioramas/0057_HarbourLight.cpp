@@ -219,7 +219,7 @@ void Describe(Diorama& diorama) {
   diorama.replacementBackdrop = {0x5B5FB5, 0xC77FB4, 0xFBA98C, 0xFFDDA1};
   diorama.postProcess = {.saturation = 1.06f};
 
-  diorama.Piece("Cove", Floor, Cove());
+  diorama.Piece("Cove", Large, Cove());
   diorama.Set("Lighthouse", Structure, Lighthouse(), {{-2.6, Head, -2.6}});
   diorama.Piece("Cottage", House, Cottage(), {{2, Green, -3}});
   diorama.Piece("Pine", Tree, Pine(2.3f), {{-4.2, Green, 0.4}, {-0.1, Green, -4.2}});

@@ -190,7 +190,7 @@ void Describe(Diorama& diorama) {
   const Shape floatingLantern = Box({0.36f, 0.1f, 0.36f}, DarkWood).Up(-0.04f) +
                                 Box({0.25f, 0.3f, 0.25f}, Glow(0xFF9A4D), 0.02f).FadedUp(0xFFEDB0).Up(0.06f);
 
-  diorama.Piece("Street", Floor, StreetCorner());
+  diorama.Piece("Street", Medium, StreetCorner());
   diorama.Piece("CherryTree", Tree, CherryTree(), {{-2.2, Bank, -2.1}});
   diorama.Set("Stall", Vehicle, Stall(), {{0.7, Paving, -1.1}});
   diorama.Piece("Footbridge", Structure, Footbridge(), {{-1.5, 0.06, CanalMiddle}});

@@ -325,7 +325,7 @@ void Describe(Diorama& diorama) {
   diorama.backdrop = {0x7FCFC4, 0xAEE2D0, 0xE6F0D2, 0xFFE9C0};
   diorama.postProcess = {.saturation = 1.05};
 
-  diorama.Piece("Tart", Floor, Tart());
+  diorama.Piece("Tart", Medium, Tart());
   AddShop(diorama);
   diorama.TabBreak();
   AddCustomers(diorama);

@@ -267,7 +267,7 @@ void Describe(Diorama& diorama) {
   diorama.backdrop = {0x8E96DC, 0xFAB994, 0xFFCB6B, 0xFFDF9E};
   diorama.postProcess = {.saturation = 1.06};
 
-  diorama.Piece("Polder", Floor, Polder());
+  diorama.Piece("Polder", Medium, Polder());
   AddFarmyard(diorama);
   diorama.TabBreak();
   AddField(diorama);

@@ -268,7 +268,7 @@ void Describe(Diorama& diorama) {
   diorama.postProcess = {
       .exposure = 1.05, .saturation = 1.08, .vignette = 0.15, .bloom = 0.55, .bloomThreshold = 0.96};
 
-  diorama.Piece("Showground", Floor, Showground());
+  diorama.Piece("Showground", Medium, Showground());
   AddRides(diorama);
   diorama.TabBreak();
   AddStalls(diorama);

@@ -58,8 +58,7 @@ void MyDioramaSlotPopup::OnCreated() {
 
 void MyDioramaSlotPopup::ShowRows() {
   const float rowsInView = std::min<float>(dataList.size(), MostRowsInView);
-  UiRect::Of(*slotList->scrollRect)
-      .SetPlace(Place::Height(rowsInView * (MyDioramaSlotItem::Height + Theme::Gap)));
+  UiRect::Of(*slotList->scrollRect).SetSizeDelta({0, rowsInView * (MyDioramaSlotItem::Height + Theme::Gap)});
   selectedItem = nullptr;
   slotList->ShowList(dataList);
 }

@@ -36,11 +36,17 @@ namespace {
 
 constexpr Vec3 RayOrigin{0, 30, 0};
 constexpr Vec3 SpawnOverNothing{0, 1, 0};
+constexpr float StepThroughSurface = 0.01f;
 constexpr float InitCameraTweenDuration = 1;
 constexpr float FocusItemDuration = 0.2f;
 constexpr int ThumbnailWidth = 256;
 /// How far up the free area the plate lies, which leaves room for what stands on it.
 constexpr float PlateHeightInView = 0.44f;
+
+bool IsEffect(const Node& node) {
+  const auto* item = node.GetInParents<MyDioramaItem>();
+  return item && item->Data->Is(Category::Effect);
+}
 
 }  // namespace
 
@@ -265,7 +271,10 @@ void MyDioramaUI::PlaceObject(const DioramaItemData& data, MyDioramaItem* replac
 
 Vec3 MyDioramaUI::GetSpawnPosition(const DioramaItemData& data) const {
   if (data.Is(Category::Plate)) return Vec3(0);
-  const auto hit = Physics::CastRay({RayOrigin, -AxisUp});
+  auto hit = Physics::CastRay({RayOrigin, -AxisUp});
+  // An effect's box is only there to be tapped: nothing can stand on it.
+  while (hit && IsEffect(*hit->node))
+    hit = Physics::CastRay({hit->point - AxisUp * StepThroughSurface, -AxisUp});
   return hit ? hit->point : SpawnOverNothing;
 }
 

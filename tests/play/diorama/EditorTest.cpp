@@ -166,6 +166,7 @@ TEST(Editor, WhatIsBoughtBuiltNamedAndFramedIsThereAfterARestart) {
     player.Tap("UnlockMyDioramaSlotPopup/card/buttons/confirmButton");
     player.WaitUntilGone("UnlockMyDioramaSlotPopup");
     EXPECT_TRUE(player.Sees(outcome));
+    EXPECT_TRUE(Holds(player.Look()["MyDioramaSlotPopup/card"].rect, player.Look()["slot2"].rect));
   }
 
   player.KillAndStartAgain();
@@ -253,6 +254,15 @@ TEST(Editor, RemovingGivesTheItemBackAndTakesItOutOfTheThumbnail) {
   EXPECT_EQ(SavedItems(player).size(), 1);
   EXPECT_EQ(player.Text("box001/footer"), "x1");
   EXPECT_FALSE(player.Sees("editPanel"));
+}
+
+TEST(Editor, APuzzlesGroundReplacesThePlateAndThingsLandOnItThroughAnEffect) {
+  const Json items = {SavedItem(MediumPlate), SavedItem("0056_AutumnCamp/FallingLeaves", {0, 6, 0})};
+  Player player = PlayerInEditor(items, {{BasicBox, 1}, {Homework + "/Floor", 1}});
+  TapInStore(player, Homework, "Floor");
+  EXPECT_EQ(Owned(player, MediumPlate), 1);
+  TapInStore(player, Basics, "box001");
+  EXPECT_NEAR(PositionOf(player, 2).y, PositionOf(player, 1).y, 0.3);
 }
 
 TEST(Editor, AnObjectAtTheEdgeShowsTheWallUntilItLeavesOrIsRemoved) {
