@@ -210,13 +210,12 @@ Shape RingedPlanet() {
   return (globe + Torus(0.8f, 0.12f, Glow(0xD9B0F0), 18, 4).Scaled(1, 0.2f, 1)).Rolled(14);
 }
 
-/// Two stars crossed, so that it has points from every side.
-Shape CrossedStar(float radius) {
+/// Plump, so that it shines from every side.
+Shape PlumpStar(float radius) {
   const Outline star = Star(radius, radius * 0.5f);
-  const float depth = radius * 0.2f;
-  const Shape flat =
-      Loft({Level(star, -depth, 0), Level(star, 0), Level(star, depth, 0)}, Starlight).Pitched(-90);
-  return (flat + flat.Turned(90)).Mottled(0.08f);
+  const float depth = radius * 0.5f;
+  const Shape lying = Loft({Level(star, -depth, 0), Level(star, 0), Level(star, depth, 0)}, Starlight);
+  return lying.Mottled(0.08f).Pitched(-90);
 }
 
 Shape Stardust() {
@@ -298,7 +297,7 @@ void DescribeBase(Diorama& diorama) {
   diorama.Piece("Earth", Etc, Earth(), {{-3.6, 6.2, 1.6}});
   diorama.Piece("RingedPlanet", Etc, RingedPlanet(), {{2.2, 6.9, -3.2, 45}});
   diorama.Piece("Satellite", Vehicle, Satellite(), {{4, 5.2, -2.4, 45}});
-  diorama.Piece("Star", LightObject, CrossedStar(0.3f),
+  diorama.Piece("Star", LightObject, PlumpStar(0.3f),
                 {{-0.2, 7.8, -3.2, 45},
                  {-3.4, 7.4, 0, 45},
                  {-2.8, 4.3, 4.2, 45},

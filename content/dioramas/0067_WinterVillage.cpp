@@ -19,7 +19,7 @@ constexpr Paint Berry = 0xDE3F45;
 constexpr Paint Spruce = 0x23876B;
 constexpr Paint Slate = 0x7F8CBF;
 constexpr Paint Hearth = Glow(0xFFB53D);
-constexpr Paint Lamplit = 0xFFE39A;
+constexpr Paint Lamplit = 0xFFD9A8;
 constexpr float Terrace = 0.75f;
 constexpr Vec3 Pond{1.5, 0.03, 1.6};
 constexpr Vec3 Green{-3, 0, 2.7};
@@ -57,6 +57,16 @@ Shape Ice() {
   const Shape trail = Tube(Arc(0.85f, 20, 300, 14), 0.018f, White, 3).Pitched(90);
   return sheet + Tube(bank, 0.17f, Snow).Smooth(70) + trail.At(0.7f, 0, -0.5f) +
          trail.Turned(170).At(-0.6f, 0, 0.6f);
+}
+
+/// The first flakes, hanging in the air.
+Shape Flurry() {
+  Shape flurry;
+  for (int flake = 0; flake < 60; ++flake) {
+    const Vec3 place = Around(2.2f + 0.5f * (flake % 7), flake * 137.5f) + AxisUp * (3.4f + 0.06f * flake);
+    flurry += Blob(0.04f + 0.01f * (flake % 3), Glow(0xE6EEFF), 0, 0, 0).At(place);
+  }
+  return flurry;
 }
 
 Shape Village() {
@@ -229,7 +239,7 @@ Shape Reindeer() {
 }
 
 void DescribeStreet(Diorama& diorama) {
-  diorama.Piece("Village", Floor, Village());
+  diorama.Piece("Village", Floor, Village() + Flurry());
   diorama.Set("ClockTower", Structure, ClockTower(), {{-3, Terrace, -3}});
   diorama.Set("TallHouse", House, Chalet(0xF2A93E, 2.1f), {{-0.75, Terrace, -3.3}});
   diorama.Set("RedHouse", House, Chalet(Berry, 1.35f), {{1.45, Terrace, -3.2}});
@@ -291,9 +301,9 @@ void Describe(Diorama& diorama) {
   diorama.lighting = {.elevation = 38,
                       .heading = 195,
                       .sun = 0xE2DAEE,
-                      .intensity = 0.4f,
+                      .intensity = 0.43f,
                       .sky = 0x8293CE,
-                      .horizon = 0xA39CC8,
+                      .horizon = 0xB8A8C8,
                       .ground = 0xB0A0B8};
   diorama.backdrop = {0x1B3384, 0x3560B8, 0x7C93DB, 0xE6B5C8};
   diorama.postProcess = {
