@@ -20,6 +20,10 @@ Shape ToyBlock(const Outline& face, Paint paint) {
   return Panel(face, 1, paint, 0.06f).FadedDown(paint.Shaded(0.9f));
 }
 
+Shape Tile(Paint paint) {
+  return Plinth(RoundedRectangle(1.6f, 1.6f, 0.15f), {{0.12f, paint}}).Grounded();
+}
+
 Shape ArchBlock() {
   Outline face{{-1, 0}, {-1, 1}, {1, 1}, {1, 0}};
   for (Vec3 point : Arc(0.55f, 0, 180)) face.emplace_back(point);
@@ -44,6 +48,9 @@ void Describe(Diorama& diorama) {
   diorama.Piece("pillar001", Block, Cylinder(0.5f, 2, Gold, 16), {{1.4, 0, -1.1}});
   diorama.Piece("cone001", Block, Cone(0.62f, 1.2f, 0x9A7DF0, 16), {{1.4, 2, -1.1}});
   diorama.Piece("ball001", Block, Ball(0.5f, Pink, 16).Smooth().Grounded(), {{-0.8, 0.5, 1.4}});
+
+  diorama.Piece("tile001", Floor, Tile(0xC9CDD8), {{6, -3 * PlateHeight, 1}});
+  diorama.Piece("tile002", Floor, Tile(0xD99A6C), {{1, -3 * PlateHeight, 6}});
 }
 
 const Exhibit exhibit("b0000_basic", Describe);
