@@ -40,7 +40,6 @@ void ContestEntryListItem::UpdateUI() {
   nicknameText->SetText(Data.name);
   userIcon->texture = GameData::GetProfileIcon(Data.userIcon);
 
-  // Likes stay secret while the contest runs, so that they sway nobody.
   const bool isRanked = Data.rank > 0;
   rankIcons->ShowRank(Data.rank);
   heartIcon->SetActive(isRanked || Data.IslikedByMe);

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/ui/StackLayout.h"
 #include "game/contest/ContestAlerts.h"
 #include "game/contest/ContestLook.h"
 #include "game/data/RewardBoxData.h"
@@ -21,6 +22,8 @@ struct PodiumStep {
 constexpr std::array<PodiumStep, 3> PodiumSteps{
     {{2, 150, Theme::Sky}, {1, 210, Theme::Peach}, {3, 110, Theme::Mint}}};
 constexpr float StepWidth = 220;
+/// Brings a notice that has the page to itself towards the middle.
+constexpr float LoneNoticeGap = 160;
 constexpr float MedalSize = 170;
 
 void AddStep(Node& podium, const PodiumStep& step) {
@@ -103,6 +106,8 @@ EntrySelection ContestEntryListUI::SelectionAt(const ContestRankData& row) const
 void ContestEntryListUI::Enter(State state) {
   Show(state == State::Listed);
   loadingSpinner->SetActive(state == State::Loading);
+  const bool hasBanner = GetNode().Parent()->Children().front()->IsActive();
+  notice->Get<StackLayout>()->padding.top = hasBanner ? Theme::Gap : LoneNoticeGap;
   notice->SetActive(state == State::Empty || state == State::Failed);
   retryButton->GetNode().SetActive(state == State::Failed);
   const std::string stem = state == State::Failed ? "ui.contest.unavailable" : emptyKey;

@@ -18,7 +18,8 @@ class ContestEntryListUI : public ListUI<ContestEntryListItem, ContestRankData> 
  public:
   Signal<> onRetry;
 
-  /// Adds to a page's column. `emptyKey` is the stem of the ".title" and ".msg" texts of an empty list.
+  /// Adds to a page's column, below its banner. `emptyKey` is the stem of the ".title" and ".msg" texts of an
+  /// empty list.
   static ContestEntryListUI& Build(Node& page, std::string emptyKey);
 
   void ShowList(const std::vector<ContestRankData>& rows) override;

@@ -1,3 +1,4 @@
+#include "engine/render/Renderer.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/StackLayout.h"
 #include "engine/ui/text/Fonts.h"
@@ -39,6 +40,19 @@ TEST_F(UiLabel, LinesBreakAsEachLanguageHasIt) {
     EXPECT_EQ(SecondLineOn(label), each.secondLine);
     EXPECT_FALSE(label.Overflows()) << each.text;
   }
+}
+
+TEST_F(UiLabel, APileOfAccentsStopsGrowing) {
+  Label& label = AddLabel("", {200, 100}, Unshrunk.Colored(Color::Hex(0xFF0000)));
+  const auto withAccents = [&](int count) {
+    std::string text = "Z";
+    while (count-- > 0) text += "\u0301";
+    label.SetText(text);
+    Step();
+    return Renderer::ReadScreen();
+  };
+  EXPECT_FALSE(withAccents(1) == withAccents(2));
+  EXPECT_TRUE(withAccents(10) == withAccents(60));
 }
 
 TEST_F(UiLabel, TextShrinksBeforeItSplitsAWordOverflowsOrIsCut) {

@@ -1,11 +1,10 @@
 #include <set>
 
-#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "engine/core/Files.h"
 #include "tests/play/contest/ContestServer.h"
-#include "tests/play/steps/MainSteps.h"
+#include "tests/play/steps/EditorSteps.h"
 
 namespace kestrapine {
 namespace {
@@ -14,15 +13,19 @@ using Texts = std::vector<std::string>;
 
 const std::string AwardButton = "ContestAwardPopup/card/buttons/closeButton";
 
-/// The interface is faded out, so this is the diorama alone.
-std::string PhotographEntry(Player& player) {
-  const std::filesystem::path file = player.DataFolder() / "entry.png";
-  player.Tap("shareButton");
-  player.Wait(1);
-  player.Screenshot(file);
-  player.PressBack();
-  player.Wait(1);
-  return Files::Read(file);
+/// A player who has made and named a diorama in the editor.
+Player Builder(std::vector<std::string> arguments) {
+  Player player =
+      PlayerInMain({.gems = 5}, {.prefs = {{"contest.guide", 1}}, .arguments = std::move(arguments)});
+  OpenEditor(player);
+  BuyInStore(player, "b0000_basic", "box001");
+  TapInStore(player, "b0000_basic", "box001");
+  Deselect(player);
+  player.Tap("titleInput");
+  for (int letter = 0; letter < 10; ++letter) player.Do("key backspace");
+  player.Type("Pier");
+  player.Tap("topBar/backButton");
+  return player;
 }
 
 void LikeCommentAndTakeItBack(Player& player) {
@@ -65,7 +68,7 @@ void ExpectFirstPrizeOnce(Player& winner) {
   EXPECT_EQ(ListedTitles(winner, "resultTabUI"), Texts{"Pier"});
   EXPECT_FALSE(winner.Sees("ContestAwardPopup"));
 
-  EXPECT_EQ(OpenGiftBox(winner), Texts{"Prize from contest #1"});
+  EXPECT_EQ(OpenGiftBox(winner), Texts{"Contest #1 prize"});
   EXPECT_EQ(winner.Text("giftButton/notificationIcon"), "1");
   EXPECT_EQ(ReceiveGift(winner), 300);
   EXPECT_TRUE(winner.Sees("noListLabel"));
@@ -81,7 +84,7 @@ void ExpectFirstPrizeOnce(Player& winner) {
 
 TEST(Contest, TwoPlayersGoFromEntryToPrize) {
   const ContestServer server;
-  Player author = Contestant("Pier", server.Url());
+  Player author = Builder({"--server", server.Url()});
   Player visitor = Contestant("Shed", server.Url());
   OpenContests(author);
   EXPECT_EQ(EnterContest(author), 20);
@@ -92,7 +95,9 @@ TEST(Contest, TwoPlayersGoFromEntryToPrize) {
             Files::Read(author.DataFolder() / "images/mydiorama0.png"));
   OpenEntry(visitor, "Pier");
   author.Tap("submittedEntryButton");
-  EXPECT_TRUE(PhotographEntry(visitor) == PhotographEntry(author));
+  author.WaitFor("ContestGalleryUI");
+  EXPECT_EQ(ShownItem(visitor, 1)["key"], BasicBox);
+  EXPECT_EQ(visitor.Do("diorama"), author.Do("diorama"));
   CloseEntry(author);
   LikeCommentAndTakeItBack(visitor);
 
@@ -113,7 +118,7 @@ TEST(Contest, TwoPlayersGoFromEntryToPrize) {
 }
 
 TEST(Contest, OnePlayerDoesTheSameWithoutAServer) {
-  Player player = Contestant("Pier");
+  Player player = Builder({});
   OpenContests(player);
   EXPECT_EQ(EnterContest(player), 20);
   OpenEntry(player, "Pier");
@@ -223,53 +228,59 @@ TEST(Contest, PagesReachTheNewestEntryAndArrowsWrapRound) {
   }
 }
 
-TEST(Contest, EveryScreenIsReadableInEveryLanguage) {
+/// A language's name, and the code of its contests.
+using Tongue = std::pair<std::string, std::string>;
+using ContestLanguage = testing::TestWithParam<Tongue>;
+
+TEST_P(ContestLanguage, EveryScreenIsReadable) {
+  const auto& [language, code] = GetParam();
   const ContestServer server;
-  const std::pair<const char*, const char*> languages[] = {{"English", "en"},
-                                                           {"Korean", "ko"},
-                                                           {"Japanese", "ja"},
-                                                           {"ChineseSimplified", "zh"},
-                                                           {"ChineseTraditional", "zh"},
-                                                           {"Russian", "ru"},
-                                                           {"French", "fr"},
-                                                           {"German", "de"},
-                                                           {"Spanish", "es"},
-                                                           {"Vietnamese", "vi"}};
-  for (const auto& [language, code] : languages) {
-    SCOPED_TRACE(language);
-    Player player = Contestant("Pier", server.Url(), {.arguments = {"--language", language}});
-    const auto read = [&player](const std::string& control) {
-      player.Tap(control);
-      player.Wait(0.6);
-      player.ExpectReadable();
-    };
-    read("contestButton");
-    for (const char* popup : {"guideButton", "rewardButton"}) {
-      read(popup);
-      player.PressBack();
-    }
-    read("resultTabButton");
-    read("voteTabButton");
-    EnterContest(player);
-    Withdraw(player);
-    EnterContest(player);
-    read("submittedEntryButton");
-    WriteComment(player, "Hello");
-    read("removeButton");
-    player.PressBack();
-    server.CloseContest(code);
-    read("topBar/closeButton");
-    read(AwardButton);
-    player.Tap("screenshotUI/controls/backButton");
-    read("topBar/closeButton");
-    read("giftButton");
-    ReceiveGift(player);
+  Player player = Contestant("Pier", server.Url(), {.arguments = {"--language", language}});
+  const auto read = [&player](const std::string& control) {
+    player.Tap(control);
+    player.Wait(0.6);
     player.ExpectReadable();
-    CloseGiftBox(player);
-    player.Do("network off");
-    read("contestButton");
+  };
+  read("contestButton");
+  for (const char* popup : {"guideButton", "rewardButton"}) {
+    read(popup);
+    player.PressBack();
   }
+  read("resultTabButton");
+  read("voteTabButton");
+  EnterContest(player);
+  Withdraw(player);
+  EnterContest(player);
+  read("submittedEntryButton");
+  WriteComment(player, "Hello");
+  read("removeButton");
+  player.PressBack();
+  server.CloseContest(code);
+  read("topBar/closeButton");
+  read(AwardButton);
+  player.Tap("screenshotUI/controls/backButton");
+  read("topBar/closeButton");
+  read("giftButton");
+  ReceiveGift(player);
+  player.ExpectReadable();
+  CloseGiftBox(player);
+  player.Do("network off");
+  read("contestButton");
 }
+
+const Tongue Tongues[] = {{"English", "en"},
+                          {"Korean", "ko"},
+                          {"Japanese", "ja"},
+                          {"ChineseSimplified", "zh"},
+                          {"ChineseTraditional", "zh"},
+                          {"Russian", "ru"},
+                          {"French", "fr"},
+                          {"German", "de"},
+                          {"Spanish", "es"},
+                          {"Vietnamese", "vi"}};
+
+INSTANTIATE_TEST_SUITE_P(In, ContestLanguage, testing::ValuesIn(Tongues),
+                         [](const auto& info) { return info.param.first; });
 
 }  // namespace
 }  // namespace kestrapine

@@ -28,7 +28,7 @@ TEST(Gifts, AnOperatorsGiftsArriveOnceTheCacheHasAged) {
   EXPECT_EQ(OpenGiftBox(player), Texts());
   CloseGiftBox(player);
   player.Wait(30);
-  EXPECT_EQ(OpenGiftBox(player), (Texts{"Prize from contest #9", longTitle, "A special gift"}));
+  EXPECT_EQ(OpenGiftBox(player), (Texts{"Contest #9 prize", longTitle, "A special gift"}));
   player.ExpectReadable();
   EXPECT_EQ(ReceiveGift(player), 80);
 

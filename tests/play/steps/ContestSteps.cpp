@@ -2,15 +2,13 @@
 
 #include "engine/core/Files.h"
 #include "engine/render/Picture.h"
-#include "tests/play/steps/MainSteps.h"
+#include "tests/play/steps/EditorSteps.h"
 
 namespace kestrapine {
 namespace {
 
 Json DecoratedSlot(const std::string& title) {
-  const Json plate = {{"key", "b0000_basic/plate_m"}};
-  const Json box = {{"key", "b0000_basic/box001"}, {"position", {{"x", 1}, {"y", 0}, {"z", 2}}}};
-  return {{"index", 0}, {"title", title}, {"items", {plate, box}}};
+  return {{"title", title}, {"items", {SavedItem(MediumPlate), SavedItem(BasicBox, {1, PlateTop, 2})}}};
 }
 
 std::vector<std::string> TextsOf(const std::vector<UiNode>& labels) {

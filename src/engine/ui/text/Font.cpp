@@ -11,6 +11,8 @@
 namespace kestrapine {
 namespace {
 
+/// In ems. No language stacks accents further, but a prankster can pile them across the screen.
+constexpr float MaxMarkOffset = 0.75f;
 /// FreeType's lengths are in these parts of a pixel.
 constexpr int Subpixels = 64;
 constexpr int Channels = 4;
@@ -81,6 +83,7 @@ void Font::Shape(std::string_view text, std::size_t begin, std::size_t end, cons
   const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer.get(), nullptr);
   for (unsigned index = 0; index < count; ++index) {
     const hb_glyph_position_t& position = positions[index];
+    if (std::abs(position.y_offset) > MaxMarkOffset * faces->unitsPerEm) continue;
     glyphs.push_back({this, infos[index].codepoint, infos[index].cluster,
                       position.x_advance / faces->unitsPerEm,
                       Vec2(position.x_offset, position.y_offset) / faces->unitsPerEm});
