@@ -2,7 +2,9 @@
 #include "game/app/GameScenes.h"
 #include "game/app/LoadingScreenManager.h"
 #include "game/app/PlaceOnce.h"
+#include "game/audio/PlaySfx.h"
 #include "game/audio/SoundManager.h"
+#include "game/base/UnLockFPSLimit.h"
 #include "game/devtools/AdminManager.h"
 #include "game/notices/NotificationManager.h"
 #include "game/text/Logo_Locale.h"
@@ -13,6 +15,7 @@ namespace kestrapine {
 namespace {
 
 Tween Hop(Node& logo) {
+  logo.Get<PlaySfx>()->Play();
   return Tween::Sequence(&logo)
       .Append(Tween::Scale(logo, Vec3(1.08f), 0.12f))
       .Append(Tween::Scale(logo, Vec3(1), 0.3f).SetEase(Ease::OutBack));
@@ -23,6 +26,7 @@ StateAnimator& AddLogo(Node& parent) {
   auto& choice = logo.Add<Logo_Locale>();
   choice.logo_en = Widgets::AddPicture(logo, "logo_en", Place::Fill(), "Image/UI/Logo").GetNode();
   choice.logo_kr = Widgets::AddPicture(logo, "logo_kr", Place::Fill(), "Image/UI/Logo_ko").GetNode();
+  logo.Add<PlaySfx>().clip = SfxClip::dragEnd;
   return logo.Add<StateAnimator>().AddState("Hop", Hop);
 }
 
@@ -34,8 +38,11 @@ void GameScenes::BuildLoading(Node& root) {
   PlaceOnce<NotificationManager>(root);
   PlaceOnce<AdminManager>(root);
 
-  Node& screen = SceneScaffold::Build(root).safeArea;
+  // Loading advances a step each frame.
+  root.AddChild("UnLockFPSLimit").Add<UnLockFPSLimit>();
+  // Before the screen, so that it stills the logo before that can hop.
   auto& manager = root.AddChild("LoadingScreenManager").Add<LoadingScreenManager>();
+  Node& screen = SceneScaffold::Build(root).safeArea;
   manager.poster = DioramaPoster::Build(screen);
   manager.progressBar = Widgets::AddProgressBar(*manager.poster.card, "progressBar", Place::Height(28));
   manager.loadingText = Widgets::AddLabel(*manager.poster.card, "loadingText", Place::Height(48), "",

@@ -27,6 +27,10 @@ void LoadingScreenManager::OnCreated() {
 
 void LoadingScreenManager::OnFirstFrame() {
   GameDataManager::Instance()->Initialize();
+  StartGame();
+}
+
+void LoadingScreenManager::StartGame() {
   if (SceneSwitch::SceneNameToLoad().empty()) return ChooseFirstScene();
   LoadDioramaIcon();
   Start(LoadAsync(SceneSwitch::SceneNameToLoad()));

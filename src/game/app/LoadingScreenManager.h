@@ -28,6 +28,7 @@ class LoadingScreenManager : public Component {
 
  private:
   void LoadDioramaIcon();
+  void StartGame();
   static void ChooseFirstScene();
   Routine LoadAsync(std::string sceneName);
   void UpdateLoading(float progress);

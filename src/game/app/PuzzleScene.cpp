@@ -69,7 +69,7 @@ void GameScenes::BuildPuzzle(Node& root) {
 
   auto& snapHandler = scaffold.mainCamera.GetNode().Add<PuzzleItemSnapHandler>();
   snapHandler.cameraHandler = manager.cameraHandler;
-  snapHandler.dragImage = PuzzleView::BuildDragImage(scaffold.canvas);
+  PuzzleView::BuildDragImage(snapHandler, scaffold.canvas);
   snapHandler.HighlightMaterial = Pulsing(Theme::Teal);
   snapHandler.ShowDebugRect = false;
   manager.snapHandler = snapHandler;

@@ -14,6 +14,7 @@
 #include "platform/analytics/Analytics.h"
 #include "platform/analytics/DeviceToken.h"
 #include "platform/analytics/SocialLog.h"
+#include "platform/network/Network.h"
 
 namespace kestrapine {
 namespace {
@@ -47,7 +48,9 @@ void LogRemoteConfig() {
                GameData::UseInterstitialAdsToPuzzle());
 }
 
-void AskBackEnd() {
+void OnDependenciesChecked(const Result<>& status) {
+  Log::Warning("Back-end dependencies: {}", status ? "Available" : status.Error().message);
+  if (!status) return Log::Error("Could not resolve all back-end dependencies: {}", status.Error().message);
   GameData::Instance().LoadRemoteConfig({Owner(), LogRemoteConfig});
   platform::DeviceToken::Request();
 }
@@ -62,6 +65,10 @@ void SetUserPropertyLanguage() {
                                        isOffered ? Application::Settings().deviceLanguage : "etc");
 }
 
+Routine WaitForFetchRemoteConfig(double deadline) {
+  while (GameData::Instance().IsFetchingRemoteConfig() && Time::Now() < deadline) co_await NextFrame();
+}
+
 }  // namespace
 
 Routine ServiceStartUp::Initialize() {
@@ -71,13 +78,16 @@ Routine ServiceStartUp::Initialize() {
   DBManager::Instance()->Initialize();
   StartAdverts();
   platform::SocialLog::Initialize({Owner(), OnSocialLogInitialized});
-  AskBackEnd();
-  while (!platform::SocialLog::IsInitialized() && Time::Now() < deadline) co_await NextFrame();
+  const Task<> dependencyCheck = platform::Network::CheckDependencies();
+  dependencyCheck.Then(Owner(), OnDependenciesChecked);
+  while (!(platform::SocialLog::IsInitialized() && dependencyCheck.IsFinished()) && Time::Now() < deadline) {
+    co_await NextFrame();
+  }
 
   AnalyticsManager::Instance()->Initialize();
   LogFirstOpenEventIf();
   SetUserPropertyLanguage();
-  while (!GameData::IsRemoteConfigFetched && Time::Now() < deadline) co_await NextFrame();
+  co_await WaitForFetchRemoteConfig(deadline);
   initialized = true;
 }
 

@@ -13,7 +13,7 @@
 namespace kestrapine {
 
 std::filesystem::path Screenshot::FilePath() const {
-  return Application::Settings().cacheFolder / (AppName + ".png");
+  return Application::Settings().cacheFolder / ScreenshotName();
 }
 
 Routine Screenshot::TakeScreenshot(Callback<bool> onEnd) {

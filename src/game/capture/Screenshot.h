@@ -27,6 +27,7 @@ class Screenshot : public Component {
   std::string onelink;
   std::string shareSubject;
 
+  std::string ScreenshotName() const { return AppName + ".png"; }
   std::filesystem::path FilePath() const;
 
   /// `onEnd` hears whether the file was written.

@@ -65,7 +65,7 @@ ScreenshotUI& ScreenshotUI::Build(Node& safeArea, std::vector<Ref<UiGroup>> targ
   ui.backButton = Widgets::AddIconButton(
       controls, "backButton", Place::At(Align::TopLeft, Theme::RoundButton, Vec2(Theme::Margin)), "close");
   Node& shutter = Widgets::AddArea(controls, "shutter", Place::At(Align::Bottom, ShutterSize, {0, 72}));
-  UiGroup::Of(shutter);
+  ui.cameraShotButtonCanvas = UiGroup::Of(shutter);
   ui.cameraShotButton =
       Widgets::AddIconButton(shutter, "cameraShotButton", Place::Sized(ShutterSize.x, ShutterSize.y),
                              "photo_camera", Theme::White, Theme::Coral);
@@ -89,13 +89,17 @@ void ScreenshotUI::OnCreated() {
 
 void ScreenshotUI::ReadyScreenshot() {
   Show(true);
+  FadeIn();
+  onReady.Emit();
+}
+
+void ScreenshotUI::FadeIn() {
   for (const Ref<UiGroup>& target : targetCanvasGroups) {
     SetTakesInput(*target, false);
     Fade(*target, 0, FadeInOutTime);
   }
   canvasGroup->interactable = true;
   Fade(*canvasGroup, 1, FadeInOutTime);
-  onReady.Emit();
 }
 
 void ScreenshotUI::Close() {
@@ -127,9 +131,8 @@ void ScreenshotUI::OnShot(bool isWritten) {
 
 void ScreenshotUI::ShowShareButtons(bool visible) {
   screenshotTaken = visible;
-  UiGroup& shutter = UiGroup::Of(*cameraShotButton->GetNode().Parent());
-  SetTakesInput(shutter, !visible);
-  Fade(shutter, visible ? 0 : 1, FadeInOutTime);
+  SetTakesInput(*cameraShotButtonCanvas, !visible);
+  Fade(*cameraShotButtonCanvas, visible ? 0 : 1, FadeInOutTime);
 
   UiGroup& row = UiGroup::Of(shareButtonGroup->GetNode());
   SetTakesInput(row, visible);
@@ -139,12 +142,16 @@ void ScreenshotUI::ShowShareButtons(bool visible) {
 }
 
 void ScreenshotUI::UnreadyScreenshot() {
+  FadeOut();
+  onUnready.Emit();
+}
+
+void ScreenshotUI::FadeOut() {
   for (const Ref<UiGroup>& target : targetCanvasGroups) {
     Fade(*target, 1, FadeInOutTime).OnComplete(target.Get(), [target] { SetTakesInput(*target, true); });
   }
   canvasGroup->interactable = false;
   Fade(*canvasGroup, 0, FadeInOutTime).OnComplete(this, [this] { Hide(); });
-  onUnready.Emit();
 }
 
 }  // namespace kestrapine

@@ -26,6 +26,7 @@ class ScreenshotUI : public UIPanel {
   Ref<Button> twitterButton;
   Ref<Button> otherShareButton;
   Ref<Button> cameraShotButton;
+  Ref<UiGroup> cameraShotButtonCanvas;
   float FadeInOutTime = 0.5f;
 
   Signal<> onReady;
@@ -49,6 +50,8 @@ class ScreenshotUI : public UIPanel {
   void OnShot(bool isWritten);
   void ShowShareButtons(bool visible);
   void UnreadyScreenshot();
+  void FadeIn();
+  void FadeOut();
 
   bool screenshotTaken = false;
 };

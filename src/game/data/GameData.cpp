@@ -43,7 +43,9 @@ void GameData::Initialize() {
 
 void GameData::LoadRemoteConfig(Callback<> onLoad) {
   RemoteConfig::SetDeveloperMode(Application::IsDebug());
-  RemoteConfig::Fetch().Then(&fetchOwner, [onLoad](const Result<RemoteConfig::Values>& result) {
+  isFetching = true;
+  RemoteConfig::Fetch().Then(&fetchOwner, [this, onLoad](const Result<RemoteConfig::Values>& result) {
+    isFetching = false;
     if (Application::IsDebug())
       Log::Info("Remote configuration completed: true, cancelled: false, faulted: {}", !result);
     if (!result) return Log::Error("Cannot fetch the remote configuration: {}", result.Error().message);

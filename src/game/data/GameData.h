@@ -91,6 +91,8 @@ class GameData : public ScriptableSingleton<GameData> {
 
   /// `onLoad` is not called when the fetch fails.
   void LoadRemoteConfig(Callback<> onLoad);
+  /// Until the fetch has succeeded or failed.
+  bool IsFetchingRemoteConfig() const { return isFetching; }
   /// As an int or a bool. A remote value that is neither gives the local default.
   template <class T>
   T GetConfigValue(const std::string& key) const;
@@ -105,6 +107,7 @@ class GameData : public ScriptableSingleton<GameData> {
  private:
   std::map<std::string, std::string> defaultConfig;
   Object fetchOwner;
+  bool isFetching = false;
 };
 
 }  // namespace kestrapine

@@ -39,7 +39,12 @@ std::vector<DioramaInfo> RowsInTheGame(std::vector<DioramaInfo> rows) {
 std::vector<DioramaData> LoadListedDioramas() {
   std::vector<DioramaData> dioramas;
   for (const std::string& id : Resources::Names<JsonAsset>(DioramaData::ResourceDirPath)) {
-    if (DioramaInfo::IsExist(id)) dioramas.push_back(DioramaData::Load(id));
+    if (!DioramaInfo::IsExist(id)) continue;
+    try {
+      dioramas.push_back(DioramaData::Load(id));
+    } catch (const std::exception& error) {
+      Log::Error("The diorama {} is left out: {}", id, error.what());
+    }
   }
   return dioramas;
 }

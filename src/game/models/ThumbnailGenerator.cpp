@@ -77,6 +77,12 @@ void Frame(Camera& camera, const Bounds& bounds) {
   camera.GetNode().SetPosition(bounds.Center() - camera.GetNode().Forward() * distance);
 }
 
+std::shared_ptr<Texture> CaptureThumbnail(const Camera& camera, int width, int height) {
+  const auto target = std::make_shared<RenderTexture>(IVec2(width, height));
+  camera.Render(*target);
+  return target;
+}
+
 }  // namespace
 
 Camera& ThumbnailGenerator::BuildCamera(Node& sceneRoot) {
@@ -113,9 +119,7 @@ std::shared_ptr<Texture> ThumbnailGenerator::GenerateThumbnail(Node& model, int 
     const Sitting sitting(model);
     camera.aspect = static_cast<float>(width) / height;
     Frame(camera, MeshBoundsHelper::GetBounds(sitting.Sitter()));
-    const auto target = std::make_shared<RenderTexture>(IVec2(width, height));
-    camera.Render(*target);
-    picture = target;
+    picture = CaptureThumbnail(camera, width, height);
   });
   return picture;
 }

@@ -12,7 +12,7 @@
 
 namespace kestrapine {
 
-Routine CompletionShow::Play(PuzzleManager& manager) {
+Routine CompletionShow::PlayCompleteEffect(PuzzleManager& manager) {
   EnvManager& environment = *EnvManager::Instance();
   Camera& camera = *Camera::Main();
   Node& model = *manager.puzzle->currentModel;

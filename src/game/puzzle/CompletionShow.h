@@ -11,7 +11,7 @@ class PuzzleManager;
 class CompletionShow {
  public:
   /// To be started on the manager.
-  static Routine Play(PuzzleManager& manager);
+  static Routine PlayCompleteEffect(PuzzleManager& manager);
 
  private:
   static void GlideCamera(PuzzleManager& manager);

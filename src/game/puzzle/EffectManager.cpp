@@ -3,6 +3,7 @@
 #include "engine/core/Tween.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleEmitter.h"
+#include "game/audio/SequentialSoundPlayer.h"
 #include "game/base/PoolManager.h"
 #include "game/models/MeshBoundsHelper.h"
 #include "game/puzzle/SnapEffect.h"
@@ -46,8 +47,11 @@ std::unique_ptr<Node> MakeCelebration() {
   constexpr float FireworkInterval = 0.6f;
 
   auto show = std::make_unique<Node>("CompleteFx");
+  auto& bangs = show->Add<SequentialSoundPlayer>();
   for (std::size_t i = 0; i < std::size(places); ++i) {
     AddFirework(*show, places[i], colors[i % colors.size()], i * FireworkInterval);
+    bangs.soundFX.push_back(SfxClip::fire_01);
+    bangs.delayTime.push_back(i * FireworkInterval);
   }
   Node& confetti = show->AddChild("confetti");
   confetti.SetLocalPosition({0, 24, 0});

@@ -38,11 +38,15 @@ Puzzle::Puzzle(Node& model, std::shared_ptr<Material> defaultMaterial,
   }
   AddItemGroup("All", std::move(segment));
 
+  UpdateReplaceItemVisible();
+  Log::Info("InitPuzzle() totalCount: {}", TotalCount());
+}
+
+void Puzzle::UpdateReplaceItemVisible() {
   for (const SpecialItemData& special : specialItemDataList) {
     const ReplaceItemData* row = special.replaceItemData;
     if (row) ShowReplacableItem(*row, PlayData::GetItemCount(row->replaceItem) > 0);
   }
-  Log::Info("InitPuzzle() totalCount: {}", TotalCount());
 }
 
 void Puzzle::MoveMarkedNodesUp() {
@@ -105,8 +109,7 @@ void Puzzle::InitSet(PuzzleItem& set) {
   root.name.erase(0, SubsetItemPrefix.size());
   set.groupName = GetNextGroupName();
   for (Node* child : root.Children()) {
-    if (!ModelNameHelper::Contains(child->name, ModelTags::WATER))
-      set.subItems.push_back(&AddItem(*child, &set));
+    if (!ModelNameHelper::Contains(child->name, ModelTags::WATER)) set.AddSubItem(AddItem(*child, &set));
   }
   if (FindSetTab(root.name) < 0) {
     for (PuzzleItem* subItem : set.subItems) AddGroupPiece(*subItem);

@@ -52,6 +52,7 @@ class Puzzle {
 
  private:
   void MoveMarkedNodesUp();
+  void UpdateReplaceItemVisible();
   void OfferIfOptional(Node& child);
   void Sort(Node& child, std::vector<PuzzleItem*>& segment);
   PuzzleItem& InitItem(Node& target);

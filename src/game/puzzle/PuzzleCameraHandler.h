@@ -34,6 +34,8 @@ class PuzzleCameraHandler : public Singleton<PuzzleCameraHandler> {
   void SetTarget(Node& model) { target = model; }
   /// In snap mode a drag only changes the yaw, and the model then settles on a quarter turn.
   void SetSnapMode(bool isOn) { isOnSnapMode = isOn; }
+  /// Ends a drag as lifting the finger does.
+  void CancelRotate();
   /// Drops a drag or a timed turn where it is, before something else turns or replaces the target.
   void Release();
 
@@ -57,7 +59,6 @@ class PuzzleCameraHandler : public Singleton<PuzzleCameraHandler> {
   void HandleTouch();
   void HandleMouse();
   void FollowDrag();
-  void CancelRotate();
   Routine Turn(float toAngle);
   void TryPanAndZoom(const Touch& first, const Touch& second);
   Vec3 WorldPointOfPointer() const;

@@ -54,7 +54,7 @@ bool PuzzleItem::IsPlacable() const {
 
 void PuzzleItem::UpdateRect() {
   rect = MeshBoundsHelper::GetRect(GetNode());
-  isVisible = IsCompleteSetItem();
+  UpdateVisibleStatus();
 }
 
 void PuzzleItem::SetGrayscaleColor() {

@@ -35,6 +35,7 @@ class PuzzleItem : public Component {
   void Init(PuzzleItem* parent, std::shared_ptr<Material> defaultMaterial,
             std::shared_ptr<Material> thumbnailLook);
 
+  void AddSubItem(PuzzleItem& item) { subItems.push_back(&item); }
   bool IsSubItem() const { return static_cast<bool>(parentItem); }
   bool IsSubsetItem() const { return !groupName.empty(); }
   /// No sub piece is left to place, which also holds for a piece that has none.
@@ -44,6 +45,7 @@ class PuzzleItem : public Component {
 
   void ResetRotation() { GetNode().SetRotation(originalRotation); }
   void UpdateRect();
+  bool IsInRect(Vec2 point) const { return rect.Contains(point); }
 
   void SetGrayscaleColor();
   void SetOriginalColor();
@@ -65,6 +67,7 @@ class PuzzleItem : public Component {
   };
 
   void InitMesh(const Node& child);
+  void UpdateVisibleStatus() { isVisible = !IsSubsetItem() || IsCompleteSetItem(); }
 
   std::vector<Part> parts;
   std::shared_ptr<Material> puzzleMaterial;

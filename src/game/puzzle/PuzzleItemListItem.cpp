@@ -8,7 +8,6 @@
 #include "engine/ui/Pointers.h"
 #include "engine/ui/Shine.h"
 #include "game/audio/SoundManager.h"
-#include "game/models/ThumbnailGenerator.h"
 #include "game/puzzle/AsyncThumbnailManager.h"
 #include "game/puzzle/Bounce.h"
 #include "game/puzzle/PuzzleItemSnapHandler.h"
@@ -20,6 +19,8 @@ namespace {
 
 constexpr float PictureFadeDuration = 0.5f;
 constexpr int MissesBeforeHelp = 2;
+/// Charcoal on the white cell.
+constexpr Color Silhouette = Color::Black().WithAlpha(0.8f);
 
 /// Small pieces look smaller in the tray too.
 float ShownScale(int pictureSize) {
@@ -51,15 +52,21 @@ void PuzzleItemListItem::UpdateUI() {
   countText->SetText(std::to_string(count));
   countText->GetNode().Parent()->SetActive(count > 1);
 
-  const Color tint = isReady ? Color::White() : Color::Black();
+  // A cell that is used up fades away as it is, even when the model turns meanwhile.
+  if (count == 0) return;
+
   if (!TextureSlot()) {
     fadeTweener.Kill();
-    thumnail->color = tint.WithAlpha(0);
+    thumnail->color = Tint().WithAlpha(0);
     AsyncThumbnailManager::Instance()->Enqueue(*this);
     return;
   }
-  if (!fadeTweener.IsActive()) thumnail->color = tint;
+  if (!fadeTweener.IsActive()) thumnail->color = Tint();
   if (thumnail->texture != TextureSlot()) SetTexture();
+}
+
+Color PuzzleItemListItem::Tint() const {
+  return Data->Item().IsCompleteSetItem() ? Color::White() : Silhouette;
 }
 
 std::shared_ptr<Texture>& PuzzleItemListItem::TextureSlot() const {
@@ -74,13 +81,14 @@ void PuzzleItemListItem::SetTexture() {
 
 void PuzzleItemListItem::InitTextures() {
   if (!Data || TextureSlot() || Data->Count() == 0) return;
-  PuzzleItem& item = Data->Item();
-  const int size = GetThumbnailSize(item.rect.Size());
-  item.SetThumbnailColor();
-  TextureSlot() = PuzzleThumbnailGenerator::GenerateThumbnail(item.GetNode(), size, size);
-  item.RollbackMaterials();
+  InitTexture();
   SetTexture();
-  fadeTweener = thumnail->FadeTo(1, PictureFadeDuration);
+  fadeTweener = thumnail->FadeTo(Tint().a, PictureFadeDuration);
+}
+
+void PuzzleItemListItem::InitTexture() {
+  PuzzleItem& item = Data->Item();
+  TextureSlot() = PuzzleManager::Instance()->DrawPicture(item, GetThumbnailSize(item.rect.Size()));
 }
 
 void PuzzleItemListItem::ResetTexture() {
@@ -107,7 +115,7 @@ void PuzzleItemListItem::CheckComplete() {
 
 void PuzzleItemListItem::PlayCompleteSubsetFx() {
   fadeTweener.Kill();
-  thumnail->color = Color::Black();
+  thumnail->color = Silhouette;
   fadeTweener = thumnail->TintTo(Color::White(), PictureFadeDuration);
   Bounce(thumnail->GetNode());
   DoShiny(true);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Tween.h"
+#include "engine/math/Color.h"
 #include "engine/ui/PointerEvent.h"
 #include "game/puzzle/PuzzlePieceData.h"
 #include "game/ui/ListItemRenderer.h"
@@ -52,7 +53,9 @@ class PuzzleItemListItem : public ListItemRenderer<PuzzlePieceData*>, public Dra
 
  private:
   std::shared_ptr<Texture>& TextureSlot() const;
+  void InitTexture();
   void SetTexture();
+  Color Tint() const;
   void StopPictureTweens();
   bool IsDraggedBy(const PointerEvent& event) const { return draggingPointer == event.pointerId; }
 

@@ -15,6 +15,9 @@
 namespace kestrapine {
 namespace {
 
+/// So small a picture is a blur once it is enlarged.
+constexpr int ShadowPixels = 24;
+
 float PictureSide(const PuzzleItem& item) {
   return std::max(item.rect.width, item.rect.height);
 }
@@ -48,6 +51,8 @@ bool PuzzleItemSnapHandler::IsWanted(const PuzzleItem& item) const {
 }
 
 void PuzzleItemSnapHandler::SetDragItem(const PuzzlePieceData& kind, Vec2 pointer) {
+  // Another finger may be turning the model, whose pieces have no places until it has settled.
+  cameraHandler->CancelRotate();
   cameraHandler->SetEnabled(false);
   dragPuzzleData = &kind;
   isBusy.Set(true);
@@ -57,8 +62,9 @@ void PuzzleItemSnapHandler::SetDragItem(const PuzzlePieceData& kind, Vec2 pointe
   const PuzzleItem& reference = wanted == targets.end() ? kind.Item() : **wanted;
   lift = LiftFor(reference);
   dragImage->texture = kind.textures[PuzzleManager::Instance()->CurrentDirection()];
-  dragImage->GetRect().SetSize(Vec2(PictureSide(reference) / Canvas::ScaleFactor()));
-  ComponentExtensions::Show(*dragImage);
+  dragShadow->texture = PuzzleManager::Instance()->DrawPicture(kind.Item(), ShadowPixels);
+  dragRect->SetSize(Vec2(PictureSide(reference) / Canvas::ScaleFactor()));
+  ComponentExtensions::Show(*dragRect);
   OnDragItem(pointer);
 
   VibrateIfWanted();
@@ -68,12 +74,12 @@ void PuzzleItemSnapHandler::SetDragItem(const PuzzlePieceData& kind, Vec2 pointe
 void PuzzleItemSnapHandler::OnDragItem(Vec2 pointer) {
   if (!dragPuzzleData) return;
   HighlightItem(GetPuzzleItemAtPoint(pointer + lift));
-  dragImage->GetNode().SetPosition(Vec3(pointer + lift, 0));
+  dragRect->GetNode().SetPosition(Vec3(pointer + lift, 0));
 }
 
 void PuzzleItemSnapHandler::EndDragItem() {
   if (!dragPuzzleData) return;
-  PuzzleItem* item = GetPuzzleItemAtPoint(dragImage->GetNode().Position());
+  PuzzleItem* item = GetPuzzleItemAtPoint(dragRect->GetNode().Position());
   item ? PlaceItem(*item) : CancelDrag();
 }
 
@@ -89,14 +95,14 @@ PuzzleItem* PuzzleItemSnapHandler::GetPuzzleItemAtPoint(Vec2 point) const {
     return glm::distance(point, item->rect.Center());
   };
   for (PuzzleItem* item : targets) {
-    if (!item->isVisible || !item->rect.Contains(point) || !IsWanted(*item)) continue;
+    if (!item->isVisible || !item->IsInRect(point) || !IsWanted(*item)) continue;
     if (!nearest || distanceTo(item) < distanceTo(nearest)) nearest = item;
   }
   return nearest && distanceTo(nearest) <= SnapToThreshold * Canvas::ScaleFactor() ? nearest : nullptr;
 }
 
 void PuzzleItemSnapHandler::HighlightItem(PuzzleItem* item) {
-  dragImage->GetNode().Get<Shine>()->SetEnabled(item != nullptr);
+  uiShiny->SetEnabled(item != nullptr);
   if (highlightItem == item) return;
   if (highlightItem) highlightItem->StopHighlight();
   // A piece that a hint shows already has its pulse, and keeps it when the picture moves on.
@@ -107,17 +113,17 @@ void PuzzleItemSnapHandler::HighlightItem(PuzzleItem* item) {
 void PuzzleItemSnapHandler::PlaceItem(PuzzleItem& item) {
   VibrateIfWanted();
   cameraHandler->SetEnabled(true);
-  flyIn = Tween::Move(dragImage->GetNode(), Vec3(item.rect.Center(), 0), SnapDuration)
+  flyIn = Tween::Move(dragRect->GetNode(), Vec3(item.rect.Center(), 0), SnapDuration)
               .SetEase(Ease::InOutBounce)
               .OnComplete(&item, [this, &item] {
                 ClearDragImage();
-                std::erase(targets, &item);
+                RemoveTarget(item);
                 PuzzleManager::Instance()->PlaceItem(item);
               });
 }
 
 void PuzzleItemSnapHandler::ClearDragImage() {
-  ComponentExtensions::Hide(*dragImage);
+  ComponentExtensions::Hide(*dragRect);
   dragPuzzleData = nullptr;
   HighlightItem(nullptr);
   isBusy.Set(false);
@@ -129,7 +135,7 @@ void PuzzleItemSnapHandler::DrawDebugRects() const {
   for (const PuzzleItem* item : targets) {
     if (item->isCompleted) continue;
     Color color = item->isVisible ? LineColor : Color{1, 0, 0};
-    if (IsWanted(*item) && item->rect.Contains(dragImage->GetNode().Position())) color = {0, 1, 0};
+    if (IsWanted(*item) && item->IsInRect(dragRect->GetNode().Position())) color = {0, 1, 0};
     const Vec2 min = item->rect.Min();
     const Vec2 max = item->rect.Max();
     const Vec2 corners[] = {min, {max.x, min.y}, max, {min.x, max.y}};

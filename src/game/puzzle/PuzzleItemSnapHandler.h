@@ -12,6 +12,8 @@ namespace kestrapine {
 class Image;
 class PuzzleCameraHandler;
 class PuzzleItem;
+class Shine;
+class UiRect;
 struct PuzzlePieceData;
 
 /// Carries the picture of a dragged piece above the finger, and lands it on the model. While it is
@@ -23,8 +25,11 @@ class PuzzleItemSnapHandler : public Singleton<PuzzleItemSnapHandler> {
   /// In canvas units, from the finger to the picture's lower edge.
   Vec2 DragOffset{0, 100};
   float SnapDuration = 0.1f;
-  /// Has a `Shine` on its node.
+  /// What follows the finger; the picture and its shadow are inside it.
+  Ref<UiRect> dragRect;
   Ref<Image> dragImage;
+  Ref<Image> dragShadow;
+  Ref<Shine> uiShiny;
   Ref<PuzzleCameraHandler> cameraHandler;
   Material HighlightMaterial;
   float HighlightDuration = 0.5f;
@@ -36,6 +41,7 @@ class PuzzleItemSnapHandler : public Singleton<PuzzleItemSnapHandler> {
   Observable<bool> isBusy;
 
   void AddTarget(PuzzleItem& item) { targets.push_back(&item); }
+  void RemoveTarget(const PuzzleItem& item) { std::erase(targets, &item); }
   void Clear();
 
   /// Pointer positions are screen pixels.

@@ -43,6 +43,11 @@ namespace {
 constexpr float UsualAspect = 9.0f / 16;
 constexpr float HintPulseDuration = 1;
 
+/// By how much the view must grow to keep the width that it has on the usual screen.
+float Widening() {
+  return std::max(1.0f, UsualAspect / Camera::Main()->Aspect());
+}
+
 int DirectionOf(const Node& root) {
   return static_cast<int>(root.EulerAngles().y) / 90 % PuzzlePieceData::DirectionCount;
 }
@@ -70,6 +75,12 @@ void PuzzleManager::OnCreated() {
 
 void PuzzleManager::OnFirstFrame() {
   GameDataManager::Instance()->Initialize();
+  framedScreenSize = Screen::Size();
+  framedWidening = Widening();
+  StartGame();
+}
+
+void PuzzleManager::StartGame() {
   tutor->ReadyIf();
   if (!LoadSelectedDiorama()) {
     ui->GetNode().SetActive(false);
@@ -82,8 +93,10 @@ void PuzzleManager::OnFirstFrame() {
 }
 
 void PuzzleManager::OnFrame() {
-  const bool isResized = std::exchange(framedScreenSize, Screen::Size()) != Screen::Size();
-  if (!isResized || !currentItemGroup || puzzle->IsAllCompleted()) return;
+  if (std::exchange(framedScreenSize, Screen::Size()) == Screen::Size()) return;
+  // A finished diorama keeps the view that the player gave it, and a tab is framed anew.
+  Camera::Main()->orthographicSize *= Widening() / std::exchange(framedWidening, Widening());
+  if (!currentItemGroup) return;
   FrameTab();
   UpdateItems();
 }
@@ -112,7 +125,28 @@ bool PuzzleManager::LoadSelectedDiorama() {
 }
 
 bool PuzzleManager::LoadDiorama(const Node& model) {
-  if (!DioramaData::Contains(model.name)) return false;
+  if (!DioramaData::Contains(model.name) || !InitPuzzle(model)) return false;
+  InitState();
+  UpdateProgress();
+
+  const bool isUnfinished = !puzzle->IsAllCompleted();
+  LoadLightAndBackground(isUnfinished);
+  cameraHandler->SetSnapMode(isUnfinished);
+  if (isUnfinished) {
+    SelectAllTab();
+    return true;
+  }
+  UpdateCompleteUI();
+  ShowSpecialItemListIf();
+  cameraHandler->FocusCamera(puzzle->currentModel->Position(), ViewportCenterPosition);
+
+  // Flags written for a longer model can finish this one, which must then be recorded and rewarded.
+  isStateChanged = !puzzleState.IsComplete();
+  if (isStateChanged) SaveCompletionIf();
+  return true;
+}
+
+bool PuzzleManager::InitPuzzle(const Node& model) {
   Data = &DioramaData::Get(model.name);
   snapHandler->Clear();
   ui->itemList->ShowList({});
@@ -124,11 +158,8 @@ bool PuzzleManager::LoadDiorama(const Node& model) {
   copy.SetRotation(NoRotation);
   copy.SetActive(true);
   totalBounds = MeshBoundsHelper::GetBounds(copy);
-
-  const PuzzleState saved = PlayData::GetState(model.name).value_or(PuzzleState{});
-  const bool isSideView = Data->isSideView && !saved.IsComplete();
-  Log::Warning("SetSideViewCamera. isSideView: {}", isSideView ? "True" : "False");
-  Camera::Main()->GetNode().SetEulerAngles(isSideView ? SideViewEulerAngles : QuarterViewEulerAngles);
+  LoadState(model.name);
+  SetSideViewCamera(Data->isSideView && !puzzleState.IsComplete());
   PuzzleThumbnailGenerator::Initialize(*thumbnailCamera);
 
   puzzle.emplace(copy, DefaultMaterial, ThumbnailMaterial);
@@ -140,31 +171,25 @@ bool PuzzleManager::LoadDiorama(const Node& model) {
   cameraHandler->UpdateOrthographicSize(copy, ModelPadding, true);
   cameraHandler->UpdateOrthoZoomBounds();
   ui->setItemTabButtonList->ShowList(PointersTo<ItemGroupData>(puzzle->itemGroups));
-
-  InitState(saved);
-  UpdateProgress();
-  const bool isUnfinished = !puzzle->IsAllCompleted();
-  LoadLightAndBackground(isUnfinished);
-  cameraHandler->SetSnapMode(isUnfinished);
-  if (isUnfinished) {
-    SelectAllTab();
-  } else {
-    UpdateCompleteUI();
-    ShowSpecialItemListIf();
-    cameraHandler->FocusCamera(copy.Position(), ViewportCenterPosition);
-  }
   return true;
 }
 
-void PuzzleManager::InitState(const PuzzleState& saved) {
-  if (!saved.state) return;
-  if (saved.state->empty()) return puzzle->CompleteAll();
-  const auto flags = QMUtility::DeserializeFromString(*saved.state);
+void PuzzleManager::LoadState(const std::string& id) {
+  puzzleState = PlayData::GetState(id).value_or(PuzzleState{});
+}
+
+void PuzzleManager::InitState() {
+  if (puzzleState.IsComplete() || puzzleState.state == "") return puzzle->CompleteAll();
+  if (!puzzleState.state) return;
+  const auto flags = QMUtility::DeserializeFromString(*puzzleState.state);
   if (!flags) return Log::Warning("The saved progress of {} is damaged, and is not restored", Data->ID);
   Log::Warning("loaded items: {}", flags->size());
   puzzle->RestoreFlags(*flags);
-  // Flags written for a longer model can finish this one, which must then be recorded and rewarded.
-  isStateChanged = puzzle->IsAllCompleted();
+}
+
+void PuzzleManager::SetSideViewCamera(bool isSideView) {
+  Log::Warning("SetSideViewCamera. isSideView: {}", isSideView ? "True" : "False");
+  Camera::Main()->GetNode().SetEulerAngles(isSideView ? SideViewEulerAngles : QuarterViewEulerAngles);
 }
 
 void PuzzleManager::LoadLightAndBackground(bool loadDefault) {
@@ -178,7 +203,7 @@ void PuzzleManager::LoadRenderSettings() {
 }
 
 float PuzzleManager::CameraSize() const {
-  return Data->cameraSize * std::max(1.0f, UsualAspect / Camera::Main()->Aspect());
+  return Data->cameraSize * Widening();
 }
 
 void PuzzleManager::SelectAllTab() {
@@ -230,8 +255,8 @@ void PuzzleManager::ReadyItems(ItemGroupData& group) {
   }
 
   cameraHandler->SetTarget(root);
-  root.SetRotation(group.rootRotation * AngleAxis(90.0f * direction, AxisUp));
   currentDirection = direction;
+  root.SetRotation(RestingRotation());
   FrameTab();
   ui->itemList->ShowList({});
   UpdateItems();
@@ -254,13 +279,29 @@ void PuzzleManager::LeaveTab() {
   for (const PuzzleItem* item : currentItemGroup->items) item->GetNode().SetActive(false);
 }
 
+Quat PuzzleManager::RestingRotation() const {
+  return currentItemGroup->rootRotation * AngleAxis(90.0f * currentDirection, AxisUp);
+}
+
+std::shared_ptr<Texture> PuzzleManager::DrawPicture(PuzzleItem& item, int size) {
+  Node& root = *currentItemGroup->rootTransform;
+  const Quat rotation = root.LocalRotation();
+  root.SetRotation(RestingRotation());
+  item.SetThumbnailColor();
+  std::shared_ptr<Texture> picture = PuzzleThumbnailGenerator::GenerateThumbnail(item.GetNode(), size, size);
+  item.RollbackMaterials();
+  root.SetLocalRotation(rotation);
+  return picture;
+}
+
 void PuzzleManager::FrameTab() {
-  if (IsCurrentSubGroup()) {
-    const Vec3 center =
-        cameraHandler->UpdateOrthographicSize(*currentItemGroup->rootTransform, SubsetPadding, true);
-    cameraHandler->FocusCamera(center, ViewportPuzzleCenterPosition);
-    return;
-  }
+  if (!IsCurrentSubGroup()) return LoadCameraSettings();
+  const Vec3 center =
+      cameraHandler->UpdateOrthographicSize(*currentItemGroup->rootTransform, SubsetPadding, true);
+  cameraHandler->FocusCamera(center, ViewportPuzzleCenterPosition);
+}
+
+void PuzzleManager::LoadCameraSettings() {
   Log::Warning("LoadCameraSettings()");
   Camera::Main()->orthographicSize = CameraSize();
   Camera::Main()->GetNode().SetPosition(Data->cameraPosition);
@@ -351,16 +392,20 @@ void PuzzleManager::CheckComplete() {
   cameraHandler->SetTarget(*puzzle->currentModel);
   cameraHandler->SetSnapMode(false);
   UpdateCompleteUI();
-  Start(CompletionShow::Play(*this));
+  Start(CompletionShow::PlayCompleteEffect(*this));
 
-  const DioramaInfo* info = DioramaInfo::Find(Data->ID);
-  if (info && info->requiredLevel == PlayData::Level.Get()) {
-    SaveState(true);
-    PlayData::LevelUpIf(info->requiredLevel);
-    PlayData::AutoSave();
-  }
+  SaveCompletionIf();
   AnalyticsManager::LogEventCustom("diorama_complete",
                                    {{"id", Data->ID}, {"seq", PlayData::GetCompleteCount()}});
+}
+
+/// A diorama of another level is recorded when the player leaves.
+void PuzzleManager::SaveCompletionIf() {
+  const DioramaInfo* info = DioramaInfo::Find(Data->ID);
+  if (!info || info->requiredLevel != PlayData::Level.Get()) return;
+  SaveState(true);
+  PlayData::LevelUpIf(info->requiredLevel);
+  PlayData::AutoSave();
 }
 
 void PuzzleManager::UpdateCompleteUI() {
@@ -371,11 +416,12 @@ void PuzzleManager::UpdateCompleteUI() {
 }
 
 void PuzzleManager::ShowSpecialItemListIf() {
-  ui->specialItemPanel->ShowList(PointersTo<const SpecialItemData>(puzzle->specialItemDataList));
+  ui->ShowSpecialItemList(PointersTo<const SpecialItemData>(puzzle->specialItemDataList));
 }
 
 void PuzzleManager::UseHint() {
   if (!currentItemGroup || currentItemGroup->IsCompleted() || highlightItem || hintSearch.IsRunning()) return;
+  if (snapHandler->isBusy.Get()) return;
   if (PlayData::Hints.Get() <= 0) {
     const auto watch = [this] {
       WatchAdvert("i_ads_reward_hint", {this, &PuzzleManager::FindItemAndHighlight});
@@ -425,8 +471,10 @@ void PuzzleManager::StopShinyItem() {
 
 void PuzzleManager::StartSubsetTutorial(const PuzzleItemListItem& listItem) {
   Log::Info("StartSubsetTutorial: {}", listItem.Data->name);
-  const int tab = puzzle->FindSetTab(listItem.Data->name);
-  tutor->StartSubsetTutorial(ui->setItemTabButtonList->GetList().at(tab)->GetNode());
+  const SetItemTabButton& tab =
+      *ui->setItemTabButtonList->GetList().at(puzzle->FindSetTab(listItem.Data->name));
+  ui->setItemTabButtonList->SnapTo(tab);
+  tutor->StartSubsetTutorial(tab.GetNode());
 }
 
 void PuzzleManager::StopSubsetTutorial() {

@@ -7,6 +7,7 @@
 #include "engine/math/Bounds.h"
 #include "engine/render/Material.h"
 #include "game/base/Singleton.h"
+#include "game/player/PuzzleState.h"
 #include "game/puzzle/Puzzle.h"
 
 namespace kestrapine {
@@ -18,8 +19,8 @@ class PuzzleItemSnapHandler;
 class PuzzleTutor;
 class PuzzleUI;
 class SetItemTabButton;
+class Texture;
 struct DioramaData;
-struct PuzzleState;
 
 /// Runs the puzzle scene: opens the selected diorama, shows its tabs, places pieces, gives hints, and
 /// saves the progress.
@@ -66,6 +67,9 @@ class PuzzleManager : public Singleton<PuzzleManager> {
   /// The quarter turn in which the shown tab stands, 0 to 3.
   int CurrentDirection() const { return currentDirection; }
 
+  /// The piece in its tray look, seen from the present direction even while the model is being turned.
+  std::shared_ptr<Texture> DrawPicture(PuzzleItem& item, int size);
+
   void SelectAllTab();
   /// The first tab that is not complete.
   void SelectNextTab();
@@ -106,8 +110,14 @@ class PuzzleManager : public Singleton<PuzzleManager> {
  private:
   friend class CompletionShow;
 
+  void StartGame();
   bool LoadSelectedDiorama();
-  void InitState(const PuzzleState& saved);
+  /// False when the model has no piece.
+  bool InitPuzzle(const Node& model);
+  void LoadState(const std::string& id);
+  void InitState();
+  void SetSideViewCamera(bool isSideView);
+  void LoadCameraSettings();
   void LoadLightAndBackground(bool loadDefault);
   void LoadRenderSettings();
   /// The diorama's own camera size, widened on a narrow screen.
@@ -118,6 +128,7 @@ class PuzzleManager : public Singleton<PuzzleManager> {
   void OnClickListItem(PuzzleItemListItem& cell);
   void ReadyItems(ItemGroupData& group);
   void LeaveTab();
+  Quat RestingRotation() const;
   void FrameTab();
   void FillTray();
   void UpdateItems();
@@ -125,6 +136,7 @@ class PuzzleManager : public Singleton<PuzzleManager> {
 
   void UpdateProgress();
   void CheckComplete();
+  void SaveCompletionIf();
   void UpdateCompleteUI();
   void ShowSpecialItemListIf();
   Routine PlaySubsetCompleteEffect();
@@ -137,9 +149,12 @@ class PuzzleManager : public Singleton<PuzzleManager> {
 
   std::optional<Puzzle> puzzle;
   const DioramaData* Data = nullptr;
+  /// As it was stored when the puzzle was built.
+  PuzzleState puzzleState;
   /// Of the whole model, before anything was hidden.
   Bounds totalBounds;
   IVec2 framedScreenSize{0};
+  float framedWidening = 1;
 
   ItemGroupData* currentItemGroup = nullptr;
   int currentDirection = 0;

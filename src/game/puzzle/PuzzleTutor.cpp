@@ -34,6 +34,8 @@ void PuzzleTutor::ReadyIf() {
 }
 
 void PuzzleTutor::StartIf() {
+  // An imported save can lead here by way of a finished diorama, which the lesson would never let go.
+  if (PuzzleManager::Instance()->GetPuzzle().IsAllCompleted()) Stop();
   if (GetNode().IsActive()) Start(TeachFirstPuzzle());
 }
 
@@ -77,11 +79,10 @@ Routine PuzzleTutor::TeachTurning() {
   manager.cameraHandler->onRotate.Set(this, [this] { hasTurned = true; });
   co_await Seconds(1);
 
-  const Ref<MessagePopup> message =
-      PopupManager::Instance()->OpenMessagePopup(Locale::Get("ui.tutorial.rotate"), Align::Center);
+  message = PopupManager::Instance()->OpenMessagePopup(Locale::Get("ui.tutorial.rotate"), Align::Center);
   co_await Seconds(1);
   message->SetInteractable(true);
-  co_await Until([&message] { return !message; });
+  co_await Until([this] { return !message; });
 
   rotateGuide->SetActive(true);
   co_await Until([this] { return hasTurned; });
@@ -116,14 +117,22 @@ Routine PuzzleTutor::PlayDragAnimation(Ref<PuzzleItem> targetItem, Ref<PuzzleIte
   }
 }
 
-void PuzzleTutor::StartSubsetTutorial(const Node& tab) {
+void PuzzleTutor::StartSubsetTutorial(Node& tab) {
   if (lesson != Lesson::None) return;
   lesson = Lesson::Subset;
   HideGuides();
   GetNode().SetActive(true);
   subsetGuide->SetActive(true);
-  subsetGuide->SetPosition(CenterOf(tab));
+  Start(PointAt(tab));
   PuzzleManager::Instance()->onClickSubsetTabButton = {this, &PuzzleTutor::StopSubsetTutorial};
+}
+
+/// Keeps to the tab while the strip scrolls or the window changes.
+Routine PuzzleTutor::PointAt(Ref<Node> tab) {
+  while (true) {
+    subsetGuide->SetPosition(CenterOf(*tab));
+    co_await NextFrame();
+  }
 }
 
 void PuzzleTutor::StopSubsetTutorial() {
@@ -133,6 +142,7 @@ void PuzzleTutor::StopSubsetTutorial() {
 void PuzzleTutor::Stop() {
   PuzzleManager& manager = *PuzzleManager::Instance();
   manager.onClickSubsetTabButton = nullptr;
+  if (message) message->Hide();
   manager.snapHandler->SetEnabled(true);
   lesson = Lesson::None;
   GetNode().SetActive(false);

@@ -5,6 +5,7 @@
 namespace kestrapine {
 
 class Image;
+class MessagePopup;
 class PuzzleItem;
 class PuzzleItemListItem;
 class PuzzleUI;
@@ -25,7 +26,7 @@ class PuzzleTutor : public Component {
   void ReadyIf();
   void StartIf();
 
-  void StartSubsetTutorial(const Node& tab);
+  void StartSubsetTutorial(Node& tab);
   /// Leaves the first tutorial running.
   void StopSubsetTutorial();
   /// Ends either tutorial and lifts its restrictions.
@@ -38,11 +39,13 @@ class PuzzleTutor : public Component {
   Routine TeachDragging();
   Routine TeachTurning();
   Routine PlayDragAnimation(Ref<PuzzleItem> targetItem, Ref<PuzzleItemListItem> targetListItem);
+  Routine PointAt(Ref<Node> tab);
   void HideGuides();
   void LockCellsExcept(const PuzzleItemListItem* free);
 
   Lesson lesson = Lesson::None;
   bool hasTurned = false;
+  Ref<MessagePopup> message;
 };
 
 }  // namespace kestrapine

@@ -7,7 +7,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiGroup.h"
-#include "game/base/Visibility.h"
 #include "game/capture/ScreenshotUI.h"
 #include "game/player/PlayData.h"
 #include "game/puzzle/PuzzleItemList.h"
@@ -39,7 +38,7 @@ void PuzzleUI::Init() {
   ShowProgress(true);
   ShowHintButton(true);
   ShowShareButton(false);
-  ComponentExtensions::Hide(*specialItemPanel);
+  ShowSpecialItemPanel(false);
   specialItemPanel->buyPanel->SetActive(false);
 }
 
@@ -69,6 +68,16 @@ void PuzzleUI::ShowBackButton(bool visible) {
 
 void PuzzleUI::ShowShareButton(bool visible) {
   shareButton->SetActive(visible);
+}
+
+void PuzzleUI::ShowSpecialItemPanel(bool visible) {
+  specialItemPanel->GetNode().SetActive(visible);
+}
+
+void PuzzleUI::ShowSpecialItemList(std::vector<const SpecialItemData*> items) {
+  std::erase_if(items, [](const SpecialItemData* item) { return item->IsOwned() && !item->IsReplaceItem(); });
+  specialItemPanel->specialItemList->ShowList(items);
+  ShowSpecialItemPanel(!items.empty());
 }
 
 void PuzzleUI::Fade(float endValue, float duration) {

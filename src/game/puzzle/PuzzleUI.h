@@ -15,6 +15,7 @@ class ScreenshotUI;
 class SetItemTabButtonList;
 class SpecialItemPanel;
 class UiGroup;
+struct SpecialItemData;
 
 /// The puzzle scene's screen: the top bar, and the tray with its tabs.
 class PuzzleUI : public UIPanel {
@@ -49,6 +50,9 @@ class PuzzleUI : public UIPanel {
   void ShowHintButton(bool visible);
   void ShowBackButton(bool visible);
   void ShowShareButton(bool visible);
+  void ShowSpecialItemPanel(bool visible);
+  /// Shows the panel when any of them is still to be earned or can be swapped.
+  void ShowSpecialItemList(std::vector<const SpecialItemData*> items);
 
   /// The screen takes no input until it has faded fully in again.
   void Fade(float endValue, float duration);

@@ -11,10 +11,13 @@
 #include "game/capture/ScreenshotUI.h"
 #include "game/capture/ShareButton.h"
 #include "game/puzzle/PuzzleItemList.h"
+#include "game/puzzle/PuzzleItemSnapHandler.h"
 #include "game/puzzle/PuzzleTutor.h"
 #include "game/puzzle/PuzzleUI.h"
 #include "game/puzzle/SetItemTabButtonList.h"
+#include "game/puzzle/SpecialItemBuyButton.h"
 #include "game/puzzle/SpecialItemPanel.h"
+#include "game/text/TextLocalizer.h"
 #include "game/ui/Guides.h"
 #include "game/ui/HighlightImage.h"
 #include "game/ui/Widgets.h"
@@ -95,6 +98,7 @@ void BuildTray(PuzzleUI& ui) {
                                        Insets::Sides(Theme::Margin), 18);
   tabs.content->Add<ToggleGroup>();
   ui.setItemTabButtonList = tabs.content->Add<SetItemTabButtonList>();
+  ui.setItemTabButtonList->scrollRect = tabs;
   BuildTab(*tabs.content);
 
   ScrollView& tray = AddHorizontalList(sheet, "tray", Place::Bottom(CellRowHeight), CellPadding, 28);
@@ -126,8 +130,8 @@ void BuildSpecialItemPanel(PuzzleUI& ui) {
   sheet.SetActive(false);
   auto& panel = sheet.Add<SpecialItemPanel>();
   ui.specialItemPanel = panel;
-  AddText(sheet, "title", Place::Top(TabRowHeight, SheetHeadroom).InsetX(Theme::Margin + 12),
-          "ui.puzzle.specialItems", Theme::Heading.Aligned(Align::Left).OneLine());
+  Label& title = AddLabel(sheet, "title", Place::Top(TabRowHeight, SheetHeadroom).InsetX(Theme::Margin + 12),
+                          "", Theme::Heading.Aligned(Align::Left).OneLine());
 
   ScrollView& list =
       AddHorizontalList(sheet, "specialItemList", Place::Bottom(CellRowHeight), CellPadding, 28);
@@ -138,10 +142,15 @@ void BuildSpecialItemPanel(PuzzleUI& ui) {
       AddRow(sheet, "buyPanel",
              Place::Bottom(Theme::ButtonHeight, SheetHeight + Theme::Margin).InsetX(Theme::Margin));
   panel.buyPanel = buttons;
-  panel.cancelButton =
-      AddButton(buttons, "cancelButton", Place::Flexible(), "ui.btn.cancel", ButtonKind::Secondary);
-  panel.buyButton = AddButton(buttons, "buyButton", Place::Flexible(2.2f), "ui.btn.watchad_and_place",
-                              ButtonKind::Primary, "smart_display");
+  panel.cancelButton = AddButton(buttons, "cancelButton", Place::Flexible(), "", ButtonKind::Secondary);
+  Button& buy =
+      AddButton(buttons, "buyButton", Place::Flexible(2.2f), "", ButtonKind::Primary, "smart_display");
+  panel.buyButton = buy.GetNode().Add<SpecialItemBuyButton>();
+  panel.buyButton->priceText = CaptionOf(buy);
+
+  auto& texts = sheet.Add<TextLocalizer>();
+  texts.uiTexts = {title, CaptionOf(*panel.cancelButton)};
+  texts.keys = {"ui.puzzle.specialItems", "ui.btn.cancel"};
 }
 
 }  // namespace
@@ -177,10 +186,13 @@ PuzzleTutor& BuildTutor(PuzzleUI& ui) {
   return tutor;
 }
 
-Image& BuildDragImage(Node& canvas) {
-  Image& image = AddPicture(canvas, "dragImage", Place::Sized(CellSize, CellSize));
-  image.GetNode().Add<Shine>();
-  return image;
+void BuildDragImage(PuzzleItemSnapHandler& handler, Node& canvas) {
+  Node& node = AddArea(canvas, "dragRect", Place::Sized(CellSize, CellSize));
+  handler.dragRect = UiRect::Of(node);
+  handler.dragShadow = AddPicture(node, "dragShadow", Place::Fill(-8).Moved(6, -22));
+  handler.dragShadow->color = Color::Black().WithAlpha(0.22f);
+  handler.dragImage = AddPicture(node, "dragImage", Place::Fill());
+  handler.uiShiny = handler.dragImage->GetNode().Add<Shine>();
 }
 
 }  // namespace kestrapine::PuzzleView

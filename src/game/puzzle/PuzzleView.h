@@ -2,8 +2,8 @@
 
 namespace kestrapine {
 
-class Image;
 class Node;
+class PuzzleItemSnapHandler;
 class PuzzleTutor;
 class PuzzleUI;
 
@@ -14,7 +14,7 @@ PuzzleUI& BuildScreen(Node& safeArea);
 /// Over the screen that it points at.
 PuzzleTutor& BuildTutor(PuzzleUI& ui);
 /// The picture that follows the finger.
-Image& BuildDragImage(Node& canvas);
+void BuildDragImage(PuzzleItemSnapHandler& handler, Node& canvas);
 
 }  // namespace PuzzleView
 }  // namespace kestrapine

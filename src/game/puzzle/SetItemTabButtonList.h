@@ -7,7 +7,12 @@ namespace kestrapine {
 
 class SetItemTabButtonList : public ListUI<SetItemTabButton, ItemGroupData*> {
  public:
-  void SelectTab(int index) { GetList().at(index)->Select(true); }
+  /// Also scrolls the strip to it.
+  void SelectTab(int index) {
+    SetItemTabButton& tab = *GetList().at(index);
+    SnapTo(tab);
+    tab.Select(true);
+  }
 };
 
 }  // namespace kestrapine

@@ -6,22 +6,16 @@
 #include "game/data/ReplaceItemData.h"
 #include "game/player/PlayData.h"
 #include "game/puzzle/PuzzleManager.h"
+#include "game/puzzle/SpecialItemBuyButton.h"
 #include "game/puzzle/WatchAdvert.h"
+#include "game/text/Locale.h"
 
 namespace kestrapine {
 
 void SpecialItemPanel::OnCreated() {
   specialItemList->onClickItem.Connect(this, &SpecialItemPanel::OnClickSpecialItem);
-  buyButton->onClick.Connect(this, &SpecialItemPanel::OnClickBuyButton);
+  buyButton->GetNode().Get<Button>()->onClick.Connect(this, &SpecialItemPanel::OnClickBuyButton);
   cancelButton->onClick.Connect(this, &SpecialItemPanel::ClearSelectedItem);
-}
-
-void SpecialItemPanel::ShowList(const std::vector<const SpecialItemData*>& items) {
-  std::vector<const SpecialItemData*> offered = items;
-  std::erase_if(offered,
-                [](const SpecialItemData* item) { return item->IsOwned() && !item->IsReplaceItem(); });
-  specialItemList->ShowList(offered);
-  GetNode().SetActive(!offered.empty());
 }
 
 void SpecialItemPanel::OnClickSpecialItem(SpecialItemListItem& item) {
@@ -38,6 +32,7 @@ void SpecialItemPanel::OnClickSpecialItem(SpecialItemListItem& item) {
   selectedSpecialItem = item;
   item.Select(true);
   buyPanel->SetActive(true);
+  buyButton->SetText(Locale::Get("ui.btn.watchad_and_place"));
   if (pair) return manager.ShowReplacableItem(*pair, special.key == pair->replaceItem);
   special.target->SetActive(true);
   manager.PlayPlaceFx(*special.target);

@@ -5,6 +5,8 @@
 
 namespace kestrapine {
 
+class SpecialItemBuyButton;
+
 class SpecialItemList : public ListUI<SpecialItemListItem, const SpecialItemData*> {};
 
 /// Offers a finished diorama's optional objects: a tap tries one out, and adverts earn it.
@@ -13,11 +15,9 @@ class SpecialItemPanel : public Component {
   Ref<SpecialItemList> specialItemList;
   /// Holds both buttons.
   Ref<Node> buyPanel;
-  Ref<Button> buyButton;
+  Ref<SpecialItemBuyButton> buyButton;
   Ref<Button> cancelButton;
 
-  /// Shows the panel when any of them is still to be earned or can be swapped.
-  void ShowList(const std::vector<const SpecialItemData*>& items);
   /// Takes away the preview of an object that has not been earned.
   void ClearSelectedItem();
 

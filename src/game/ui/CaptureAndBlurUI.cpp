@@ -10,17 +10,16 @@
 namespace kestrapine {
 namespace {
 
-constexpr int Radius = 2;
-constexpr int Iterations = 2;
-/// The blur runs on the processor, so the capture is tiny.
-constexpr float ResolutionScale = 0.06f;
-
 Ref<Camera> uiCamera;
 Ref<Camera> backgroundCamera;
 
 Camera* CameraNamed(const char* name) {
   const Node* node = Scenes::FindNamed(name);
   return node ? node->Get<Camera>() : nullptr;
+}
+
+void Capture(const Camera* camera, RenderTexture& target) {
+  if (camera) camera->Render(target);
 }
 
 /// A window that slides along every row, or along every column.
@@ -58,22 +57,19 @@ Picture CaptureAndBlurUI::Blur(Picture image, int radius, int iterations) {
 }
 
 void CaptureAndBlurUI::StartCaptureAndBlur() {
-  blurImage->texture = std::make_shared<Texture>(Blur(GetCaptureImage(), Radius, Iterations));
+  blurImage->texture = std::make_shared<Texture>(Blur(GetCaptureImage(), radius, iterations));
   blurImage->color = Color::White().WithAlpha(0);
   blurImage->SetEnabled(true);
   blurImage->FadeTo(1, duration);
 }
 
 Picture CaptureAndBlurUI::GetCaptureImage() const {
-  RenderTexture target(glm::max(IVec2(Vec2(Screen::Size()) * ResolutionScale), 1));
-  const auto capture = [&target](const Camera* camera) {
-    if (camera) camera->Render(target);
-  };
+  RenderTexture target(glm::max(IVec2(Vec2(Screen::Size()) * resolusionScale), 1));
   if (screenShotMode != ScreenShotMode::UICamera) {
-    capture(backgroundCamera.Get());
-    capture(Camera::Main());
+    Capture(backgroundCamera.Get(), target);
+    Capture(Camera::Main(), target);
   }
-  if (screenShotMode != ScreenShotMode::MainCamera) capture(uiCamera.Get());
+  if (screenShotMode != ScreenShotMode::MainCamera) Capture(uiCamera.Get(), target);
   return target.Read();
 }
 

@@ -17,6 +17,12 @@ class CaptureAndBlurUI : public Component {
   /// Of the fade in, in seconds.
   float duration = 0.3f;
 
+  /// Of the box, in pixels to either side, and how often it passes.
+  int radius = 2;
+  int iterations = 2;
+  /// The blur runs on the processor, so the capture is tiny.
+  float resolusionScale = 0.06f;
+
   /// Finds the present scene's cameras.
   static void InitCameras();
   /// A box blur that repeats the border; the result is opaque.

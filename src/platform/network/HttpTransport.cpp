@@ -79,6 +79,11 @@ HttpTransport::~HttpTransport() {
   curl_easy_cleanup(curl);
 }
 
+bool HttpTransport::IsSupported(const std::string& serverUrl) {
+  return !serverUrl.starts_with("https://") ||
+         (curl_version_info(CURLVERSION_NOW)->features & CURL_VERSION_SSL);
+}
+
 Result<Reply> HttpTransport::Deliver(const Parcel& parcel) {
   const server::Request& request = parcel.request;
   if (!isEncrypted && !isLoopback && HasCredentials(request)) {

@@ -15,6 +15,9 @@ class HttpTransport : public Transport {
   HttpTransport(const HttpTransport&) = delete;
   ~HttpTransport() override;
 
+  /// False for an https:// address when the HTTP library was built without TLS.
+  static bool IsSupported(const std::string& serverUrl);
+
   Result<Reply> Deliver(const Parcel& parcel) override;
 
   bool IsLoopback() const { return isLoopback; }

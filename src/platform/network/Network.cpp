@@ -63,6 +63,16 @@ Network::~Network() {
   for (const Pending& request : pending) request.delivery->parcel.isAbandoned = true;
 }
 
+Task<> Network::CheckDependencies() {
+  if (!instance) return FailedTask<Done>("there is no back end");
+  if (!instance->serverUrl.empty() && !HttpTransport::IsSupported(instance->serverUrl)) {
+    return FailedTask<Done>("the HTTP library has no TLS");
+  }
+  const Task<> available;
+  available.Finish(Done{});
+  return available;
+}
+
 bool Network::IsReachable() {
   return mode != Mode::Off && (!instance || instance->needsNoInterface || HasOutsideInterface());
 }

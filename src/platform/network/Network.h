@@ -30,6 +30,8 @@ class Network {
   /// Gives writes that are under way a moment to arrive.
   ~Network();
 
+  /// Fails when this machine lacks what it takes to reach the back end. It sends nothing.
+  static Task<> CheckDependencies();
   static bool IsReachable();
   /// Empty for the back end in this process.
   static std::string ServerUrl();

@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "game/data/CategoryItem.h"
 #include "game/data/DioramaData.h"
 #include "game/data/GameData.h"
 #include "game/data/GameDataManager.h"
+#include "game/data/ResourcePath.h"
 #include "tests/support/EngineFixture.h"
 
 namespace kestrapine {
@@ -27,6 +29,13 @@ TEST_F(BakedTables, EveryPictureAndTextThatTheyNameExists) {
     entry.GetSprite();
     entry.Name();
   }
+  for (const DioramaItemData* item : DioramaItemData::All()) {
+    if (item->useThumbnail) {
+      SpriteAsset{ResourcePath::GetThumbnailPath(item->dioramaID, item->itemName)}.Load();
+    } else if (item->Is(Category::Effect)) {
+      SpriteAsset{ResourcePath::GetEffectIconPath(item->dioramaID, item->itemName)}.Load();
+    }
+  }
   for (const ShopItemData* row : ShopItemData::All()) {
     row->GetSprite();
     row->GetName();
@@ -46,6 +55,18 @@ TEST_F(BakedTables, EveryPictureAndTextThatTheyNameExists) {
   EXPECT_TRUE(DioramaData::Contains(settings.FirstTutorialPuzzle));
   EXPECT_EQ(Log::Count(Log::Level::Error), 0);
   EXPECT_EQ(Log::CountRecent("No exist locale key"), 0);
+}
+
+TEST_F(BakedTables, ItemsFillEveryShelfOfTheStore) {
+  for (const auto& [category, subcategories] : Categories::Table()) {
+    std::vector<std::string_view> filled;
+    for (const DioramaItemData* item : CategoryItem::GetItems(category))
+      filled.push_back(Enums::Name(item->subcategory));
+    EXPECT_FALSE(filled.empty()) << Enums::Name(category);
+    for (const SubCategory subcategory : subcategories) {
+      EXPECT_TRUE(std::ranges::count(filled, Enums::Name(subcategory)) > 0) << Enums::Name(subcategory);
+    }
+  }
 }
 
 TEST_F(BakedTables, TheShopPaysForTheDioramasASlotAndSomeItemsButNotForEverything) {

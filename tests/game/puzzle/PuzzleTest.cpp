@@ -8,6 +8,7 @@
 #include "game/base/Base64.h"
 #include "game/puzzle/Puzzle.h"
 #include "game/puzzle/QMUtility.h"
+#include "tests/support/Fuzzer.h"
 
 namespace kestrapine {
 namespace {
@@ -122,6 +123,22 @@ TEST(PlacedFlags, OnlyAWholeBooleanArrayIsRead) {
     EXPECT_FALSE(QMUtility::DeserializeFromString(Base64::Encode(damaged)));
   }
   EXPECT_FALSE(QMUtility::DeserializeFromString("not Base64!"));
+}
+
+TEST(PlacedFlags, DamageIsRefusedOrGivesOneFlagForEachByteOfTheArray) {
+  constexpr std::size_t FrameBytes = 28;
+  const std::string text = QMUtility::SerializeToString(std::vector(40, true));
+  const std::string bytes = *Base64::Decode(text);
+  Fuzzer fuzzer;
+  int accepted = 0;
+  for (int round = 0; round < Fuzzer::Rounds(2000); ++round) {
+    const std::string damaged = round % 2 ? fuzzer.Mutate(text) : Base64::Encode(fuzzer.Mutate(bytes));
+    const auto flags = QMUtility::DeserializeFromString(damaged);
+    if (!flags) continue;
+    ++accepted;
+    ASSERT_EQ(flags->size() + FrameBytes, Base64::Decode(damaged)->size()) << damaged;
+  }
+  EXPECT_GT(accepted, 0);
 }
 
 }  // namespace

@@ -20,10 +20,10 @@ TEST(StartUp, ANewPlayerGoesThroughTheLoadingScreenIntoThePuzzle) {
   EXPECT_THAT(Files::Read(player.DataFolder() / "events.jsonl"), HasSubstr("first_open"));
 }
 
-TEST(StartUp, AfterTheFirstPuzzleItLeadsToTheMainSceneWithinSecondsEvenOffline) {
+TEST(StartUp, AfterTheFirstPuzzleItLeadsToTheMainSceneWithoutWaitingWhenOffline) {
   Player player({.prefs = {{"savedata", R"({"version": 1, "tutorialProgress": 1})"}}});
   player.Do("network off");
-  player.Wait(6);
+  player.Wait(2);
   EXPECT_EQ(player.Look().scene, "Main");
   EXPECT_THAT(player.TakeErrors(), testing::Contains(HasSubstr("remote configuration")));
 }
@@ -40,6 +40,15 @@ TEST(StartUp, TheServersConfigurationArrivesOnceTheNetworkLetsItThrough) {
   player.Step(3);
   EXPECT_THAT(player.Log(), HasSubstr("[Config] show_ad_per_count: 7"));
   EXPECT_FALSE(exists(player.DataFolder() / "backend.db"));
+}
+
+TEST(StartUp, ABackEndThatNeverAnswersHoldsItForFiveSeconds) {
+  Player player;
+  player.Do("network hold");
+  player.Wait(4.5);
+  EXPECT_EQ(player.Look().scene, "Loading");
+  player.Wait(2);
+  EXPECT_EQ(player.Look().scene, "Puzzle");
 }
 
 TEST(StartUp, AnUnreadableSaveIsReportedOnceWhereItCanBeRead) {

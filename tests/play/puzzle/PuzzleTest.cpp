@@ -3,6 +3,7 @@
 
 #include "engine/core/Files.h"
 #include "engine/render/Picture.h"
+#include "tests/play/steps/MainSteps.h"
 #include "tests/play/steps/PuzzleSteps.h"
 #include "tests/support/BakedAssets.h"
 #include "tests/support/TempFolder.h"
@@ -20,6 +21,12 @@ std::vector<std::string> NamesLeft(Player& player) {
   std::vector<std::string> names;
   for (const Target& target : Targets(player)) names.push_back(target.name);
   return names;
+}
+
+Picture Photograph(Player& player) {
+  const std::filesystem::path file = player.DataFolder() / "screen.png";
+  player.Screenshot(file);
+  return Picture::FromFileBytes(Files::Read(file));
 }
 
 void WatchAdvert(Player& player, const std::string& button) {
@@ -70,19 +77,47 @@ TEST_P(EveryDiorama, CanBeFinishedByTouch) {
   EXPECT_EQ(StoredProgress(player, GetParam()), 100);
 }
 
+/// The sky is smooth, so a sharp step of colour on a line means that the model crosses it.
+bool HasSharpStep(const Picture& screen, Vec2 from, Vec2 to) {
+  constexpr float Sharp = 0.05f;
+  const auto colorAt = [&](Vec2 point) { return screen.At(point.x, screen.Height() - 1 - point.y); };
+  const Vec2 step = glm::normalize(to - from);
+  for (Vec2 point = from; glm::distance(point, to) >= 1; point += step) {
+    const Color change = colorAt(point + step) - colorAt(point);
+    if (std::max({std::abs(change.r), std::abs(change.g), std::abs(change.b)}) > Sharp) return true;
+  }
+  return false;
+}
+
+void ExpectModelWithin(Player& player, const Rect& room) {
+  const Picture screen = Photograph(player);
+  const Vec2 low = room.Min(), high = room.Max();
+  EXPECT_FALSE(HasSharpStep(screen, low, {high.x, low.y})) << "under the tray";
+  EXPECT_FALSE(HasSharpStep(screen, {low.x, high.y}, high)) << "under the top bar";
+  EXPECT_FALSE(HasSharpStep(screen, low, {low.x, high.y})) << "off the left edge";
+  EXPECT_FALSE(HasSharpStep(screen, {high.x, low.y}, high)) << "off the right edge";
+  EXPECT_TRUE(HasSharpStep(screen, low, high) ||
+              HasSharpStep(screen, {room.Center().x, low.y}, {room.Center().x, high.y}))
+      << "not to be seen";
+}
+
 TEST_P(EveryDiorama, StandsWholeBetweenTheTopBarAndTheTrayFromAllSides) {
-  for (const char* size : {"540x960", "540x1200", "768x1024"}) {
+  // On a tall screen the width is what binds, and on a wide one the height.
+  for (const char* size : {"216x480", "240x320"}) {
     Player player = PlayerInPuzzle(GetParam(), {.arguments = {"--size", size}});
     const Ui ui = player.Look();
-    const float floor = ui["itemPanel"].rect.Max().y;
-    const float ceiling = ui["progressGroup"].rect.y;
-    for (int side = 0; side < 4; ++side) {
-      for (const Target& target : Targets(player)) {
-        const Vec2 center = target.rect.Center();
-        EXPECT_TRUE(Rect::Between({0, floor}, {ui["Canvas"].rect.width, ceiling}).Contains(center))
-            << target.name << " at " << size << ", side " << side;
+    const Rect room = Rect::Between({0, ui["itemPanel"].rect.Max().y + 2},
+                                    {ui["Canvas"].rect.width - 1, ui["PuzzleUI/backButton"].rect.y - 4});
+    // The last tab is shown first, and with it the pieces of all the others.
+    const Json tabs = player.Do("pieces")["tabs"];
+    for (auto tab = tabs.rbegin(); tab != tabs.rend(); ++tab) {
+      const std::string name = (*tab)["name"];
+      OpenTab(player, name);
+      for (int side = 0; side < 4; ++side) {
+        SCOPED_TRACE(fmt::format("tab {} at {}, side {}", name, size, side));
+        ExpectModelWithin(player, room);
+        TurnModel(player);
       }
-      TurnModel(player);
     }
   }
 }
@@ -224,17 +259,131 @@ TEST(Puzzle, AdvertsEarnASpecialPieceForThePuzzleAndTheEditor) {
   EXPECT_EQ(PlacedCount(player), total + 1);
 }
 
-TEST(Puzzle, AMissingModelIsReportedAndLeadsBackToTheCatalogue) {
-  const TempFolder folder;
-  std::filesystem::copy(BakedAssetsFolder(), folder.Path(), std::filesystem::copy_options::recursive);
-  std::filesystem::remove(folder / ("Prefabs/" + Harbour + ".glb"));
-  Player player({.arguments = {"--assets", folder.Path(), "--diorama", Harbour}});
-  player.WaitFor("closeButton");
-  player.ExpectReadable();
-  EXPECT_THAT(player.TakeErrors(), testing::ElementsAre(HasSubstr(Harbour + ".glb is missing")));
-  player.Tap("closeButton");
-  player.WaitForScene("Main");
+TEST(Puzzle, AModelThatIsMissingDamagedOrWithoutAPieceIsReportedAndLeadsBackToTheCatalogue) {
+  namespace fs = std::filesystem;
+  struct Fault {
+    std::string file;
+    std::optional<std::string> bytes;
+    std::string logged;
+  };
+  const std::string model = "Prefabs/" + Harbour + ".glb";
+  const std::string lampAlone = Files::Read(BakedAssetsFolder() / ("Light/Light_" + Harbour + ".glb"));
+  const Fault faults[] = {{model, std::nullopt, Harbour + ".glb is missing"},
+                          {model, lampAlone, "totalCount: 0"},
+                          {"Data/" + FirstDiorama + ".json", "{", FirstDiorama + " is left out"}};
+  for (const auto& [file, bytes, logged] : faults) {
+    const TempFolder folder;
+    fs::copy(BakedAssetsFolder(), folder.Path(), fs::copy_options::recursive);
+    fs::remove(folder / file);
+    if (bytes) Files::Write(folder / file, *bytes);
+    PlayerOptions options{.arguments = {"--assets", folder.Path()}};
+    if (file == model) options.firstArguments = {"--diorama", Harbour};
+    Player player(options);
+    player.WaitFor("closeButton");
+    player.ExpectReadable();
+    EXPECT_THAT(player.Log(), HasSubstr(logged));
+    player.Tap("closeButton");
+    player.WaitForScene("Main");
+    player.TakeErrors();
+  }
 }
+
+TEST(Puzzle, DamagedFlagsRestoreNothingAndAreReplacedByTheNextSave) {
+  Json save;
+  save["puzzleState"][FirstDiorama] = {{"progress", 50}, {"state", "AAEAAAD/////AQAA"}};
+  Player player = PlayerInPuzzle(FirstDiorama, {.prefs = {{"savedata", save.dump()}}});
+  EXPECT_EQ(PlacedCount(player), 0);
+  EXPECT_THAT(player.Log(), HasSubstr("is damaged"));
+  PlacePiece(player, Targets(player).front());
+  player.QuitAndStartAgain({"--diorama", FirstDiorama});
+  WaitForPuzzle(player);
+  EXPECT_EQ(PlacedCount(player), 1);
+}
+
+TEST(Puzzle, FlagsThatFinishTheLevelsLastDioramaRaiseTheLevel) {
+  // Thirty-two flags, all set.
+  const std::string flags =
+      "AAEAAAD/////AQAAAAAAAAAPAQAAACAAAAABAQEBAQEBAQEBAQEBAQEBAQEBAQEBAQEBAQEBAQEBAQEL";
+  Json save;
+  for (const std::string& id : FreeDioramasOf(1))
+    save["puzzleState"][id] = {{"progress", 100}, {"state", ""}};
+  save["puzzleState"][FirstDiorama] = {{"progress", 80}, {"state", flags}};
+  Player player = PlayerInPuzzle(FirstDiorama, {.prefs = {{"savedata", save.dump()}}});
+  EXPECT_EQ(player.Save()["level"], 2);
+  EXPECT_EQ(player.Save()["invenItems"][FirstDiorama + "/Desk"], 1);
+}
+
+TEST(Puzzle, TakingAPieceEndsTheTurnOfAnotherFinger) {
+  Player player = PlayerInPuzzle(Harbour);
+  const Rect start = TargetNamed(player, "Crab").rect;
+  const Vec2 cell = player.WaitFor(Targets(player).front().cell).Center();
+  player.Press({400, 500}, 0);
+  player.MoveTo({150, 500}, 0);
+  player.Press(cell, 1);
+  player.MoveTo(cell + Vec2(0, 80), 1);
+  player.Wait(0.6);
+  EXPECT_NE(TargetNamed(player, "Crab").rect, start);
+}
+
+TEST(Puzzle, AUsedUpCellGoesThoughTheModelTurnsMeanwhile) {
+  Player player = PlayerInPuzzle(FirstDiorama);
+  const Target ground = Targets(player).front();
+  PlacePiece(player, ground);
+  player.Press({400, 500});
+  player.MoveTo({130, 500});
+  player.Release();
+  player.Wait(1);
+  EXPECT_FALSE(player.Sees(ground.cell));
+}
+
+class EveryLanguage : public testing::TestWithParam<const char*> {};
+
+TEST_P(EveryLanguage, ReadsWellOnEveryScreenOfThePuzzle) {
+  const std::vector<std::string> arguments{"--language", GetParam()};
+  Player learner({.arguments = arguments});
+  learner.WaitFor("iconText");
+  learner.ExpectReadable();
+  FollowFirstLesson(learner);
+
+  const Json save{{"hints", 0}};
+  Player player = PlayerInPuzzle(Harbour, {.prefs = {{"savedata", save.dump()}}, .arguments = arguments});
+  const auto read = [&player](const std::string& path) {
+    player.WaitFor(path);
+    player.ExpectReadable();
+  };
+  player.Tap("hintButton");
+  read("confirmButton");
+  player.Do("network off");
+  player.Tap("confirmButton");
+  read("countdownText");
+  player.WaitUntilGone("AdvertCard");
+  PlacePiece(player, Targets(player).front());
+  player.Tap("hintButton");
+  player.Tap("confirmButton");
+  read("AlertPopup");
+  player.PressBack();
+  player.WaitUntilGone("AlertPopup");
+
+  FinishPuzzle(player);
+  player.Tap("cameraShotButton");
+  read("otherShareButton");
+  player.Tap("twitterButton");
+  read("AlertPopup");
+  player.Tap("closeButton");
+  player.Tap("screenshotUI/controls/backButton");
+  CloseShow(player);
+  player.Tap("item(Whale)");
+  read("buyButton");
+  player.Tap("PuzzleUI/backButton");
+  ASSERT_TRUE(player.Sees("waitingText"));
+  player.ExpectReadable();
+}
+
+INSTANTIATE_TEST_SUITE_P(Puzzle, EveryLanguage,
+                         testing::Values("Korean", "English", "Japanese", "ChineseSimplified",
+                                         "ChineseTraditional", "Russian", "French", "German", "Spanish",
+                                         "Vietnamese"),
+                         [](const auto& info) { return std::string(info.param); });
 
 }  // namespace
 }  // namespace kestrapine

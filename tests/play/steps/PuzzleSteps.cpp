@@ -22,6 +22,7 @@ void GoWhereWorkIs(Player& player, const std::vector<Target>& targets) {
   if (!targets.empty()) {
     player.TapAt(player.ScrollTo("itemPanel/tray", targets.front().cell).Center());
   } else if (player.Sees("nextTabButton")) {
+    player.ExpectReadable();
     player.Tap("nextTabButton");
   } else {
     const Json tab = player.Do("pieces")["tab"];
