@@ -5,6 +5,7 @@
 #include "engine/core/Files.h"
 #include "tests/play/contest/ContestServer.h"
 #include "tests/play/steps/EditorSteps.h"
+#include "tests/play/steps/SettingsSteps.h"
 
 namespace kestrapine {
 namespace {
@@ -103,7 +104,7 @@ TEST(Contest, TwoPlayersGoFromEntryToPrize) {
 
   WithdrawAndEnterAgain(author);
   visitor.Tap(FindCard(visitor, "Pier"));
-  EXPECT_EQ(CloseAlert(visitor), "Entry 0 is no longer in the contest.");
+  EXPECT_EQ(DismissAlert(visitor), "Entry 0 is no longer in the contest.");
 
   server.CloseContest();
   ExpectFirstPrizeOnce(author);
@@ -139,7 +140,7 @@ TEST(Contest, ALateEntryIsToldSoAndMayJoinTheNextContest) {
   OpenContests(player);
   server.CloseContest();
   ChooseEntry(player);
-  EXPECT_EQ(CloseAlert(player), "That contest has just ended. You can enter the new one!");
+  EXPECT_EQ(DismissAlert(player), "That contest has just ended. You can enter the new one!");
   EXPECT_EQ(player.TakeErrors().size(), 1);
   EXPECT_EQ(ShownGems(player), 0);
   EXPECT_EQ(player.Text("banner/titleText"), "Contest #2");
@@ -188,6 +189,15 @@ TEST(Contest, TheFirstVisitTeachesAndTheTabIsKept) {
   OpenContests(player);
   player.Wait(0.5);
   EXPECT_FALSE(player.Sees("MessagePopup"));
+}
+
+TEST(Contest, AnotherLanguageBringsItsOwnContest) {
+  Player player = Contestant("Pier");
+  OpenContests(player);
+  EnterContest(player);
+  TapInSettings(player, "languageToggleGroup/German");
+  EXPECT_EQ(ListedTitles(player), Texts());
+  EXPECT_TRUE(player.Sees("submitButton/submit"));
 }
 
 TEST(Contest, TheCountdownRunsThroughItsThreeTexts) {

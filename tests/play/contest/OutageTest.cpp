@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/play/contest/ContestServer.h"
-#include "tests/play/steps/MainSteps.h"
+#include "tests/play/steps/SettingsSteps.h"
 
 namespace kestrapine {
 namespace {
@@ -27,7 +27,7 @@ class ContestOutage : public testing::TestWithParam<Outage> {
   std::string Attempt(const std::function<void()>& step) {
     Break();
     step();
-    const std::string message = CloseAlert(player);
+    const std::string message = DismissAlert(player);
     EXPECT_FALSE(player.Sees("WaitingPopup"));
     EXPECT_FALSE(player.Sees("loadingSpinner"));
     Mend();

@@ -3,6 +3,7 @@
 #include "engine/core/Files.h"
 #include "engine/render/Picture.h"
 #include "tests/play/steps/EditorSteps.h"
+#include "tests/play/steps/SettingsSteps.h"
 
 namespace kestrapine {
 namespace {
@@ -49,15 +50,6 @@ void OpenContests(Player& player) {
   WaitForAnswers(player);
 }
 
-std::string CloseAlert(Player& player) {
-  player.WaitFor("AlertPopup/card");
-  player.ExpectReadable();
-  const std::string message = player.Text("AlertPopup/card/body");
-  player.Tap("AlertPopup/card/buttons/closeButton");
-  player.WaitUntilGone("AlertPopup");
-  return message;
-}
-
 void ChooseEntry(Player& player) {
   player.Tap("submitButton");
   player.Tap("slot0");
@@ -66,7 +58,7 @@ void ChooseEntry(Player& player) {
 
 int EnterContest(Player& player) {
   ChooseEntry(player);
-  CloseAlert(player);
+  DismissAlert(player);
   const int gems = player.Sees("RewardPopup") ? CollectReward(player) : 0;
   player.WaitFor("submitButton/withdraw");
   WaitForAnswers(player);
@@ -75,7 +67,7 @@ int EnterContest(Player& player) {
 
 void Withdraw(Player& player) {
   player.Tap("submitButton");
-  CloseAlert(player);
+  DismissAlert(player);
   player.WaitFor("submitButton/submit");
   WaitForAnswers(player);
 }

@@ -17,8 +17,6 @@ Player Contestant(const std::string& title, const std::string& serverUrl = "", P
 
 /// By the main button. It is over when the page has loaded, or failed to.
 void OpenContests(Player& player);
-/// Waits for an alert, checks that it can be read, and closes it. Gives its message.
-std::string CloseAlert(Player& player);
 
 /// Up to the moment that the first slot is sent.
 void ChooseEntry(Player& player);
