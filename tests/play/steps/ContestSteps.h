@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "tests/play/harness/Player.h"
+#include "tests/play/steps/PopupSteps.h"
 
 namespace kestrapine {
 
