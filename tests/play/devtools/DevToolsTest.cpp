@@ -56,7 +56,7 @@ TEST(DevTools, ChangeLevelAndHintsAndShowAnAdvert) {
 
   player.Tap("showRewardedAdsButton");
   player.Wait(4);
-  EXPECT_EQ(CloseAlert(player), "보상 광고 시청 완료!");
+  EXPECT_EQ(DismissAlert(player), "보상 광고 시청 완료!");
 }
 
 TEST(DevTools, BothResetsLeadBackToTheFirstPuzzle) {

@@ -64,7 +64,7 @@ TEST(Notice, AFailedDownloadIsToldOnlyOnRequestAndLeavesTheBackKeyWorking) {
   for (const std::string network : {"on", "off", "hold"}) {
     player.Do("network " + network);
     TapInSettings(player, "showNoticeButton");
-    EXPECT_THAT(CloseAlert(player), HasSubstr("couldn't be loaded")) << network;
+    EXPECT_THAT(DismissAlert(player), HasSubstr("couldn't be loaded")) << network;
     player.PressBack();
     player.WaitUntilGone("SettingsPopup");
   }

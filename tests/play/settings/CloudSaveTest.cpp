@@ -24,7 +24,7 @@ TEST(CloudSaveJourney, ASaveReachesAnotherMachineWithTheSameAccountOnly) {
   standing.save["puzzleState"]["0056_AutumnCamp"] = {{"progress", 99}};
   Player first = PlayerInMain(standing, backEnd.Options());
   TapInSettings(first, "saveButton");
-  EXPECT_EQ(CloseAlert(first), Saved);
+  EXPECT_EQ(DismissAlert(first), Saved);
 
   Player stranger = PlayerInMain({}, backEnd.Options());
   TapInSettings(stranger, "loadButton");
@@ -55,7 +55,7 @@ TEST(CloudSaveJourney, OnAndroidEveryFailureEndsInAnAlert) {
   player.Do("network hold");
   TapInSettings(player, "saveButton");
   player.WaitFor("WaitingPopup");
-  EXPECT_NE(CloseAlert(player), Saved);
+  EXPECT_NE(DismissAlert(player), Saved);
 
   player.Do("network on");
   TapInSettings(player, "loadButton");
@@ -63,7 +63,7 @@ TEST(CloudSaveJourney, OnAndroidEveryFailureEndsInAnAlert) {
   // The sign-in gets through, and the slot does not.
   TapInSettings(player, "saveButton");
   player.Do("network off");
-  EXPECT_THAT(CloseAlert(player), HasSubstr("couldn't be saved"));
+  EXPECT_THAT(DismissAlert(player), HasSubstr("couldn't be saved"));
   Dismiss(player, "SettingsPopup");
 }
 
@@ -75,7 +75,7 @@ TEST(CloudSaveJourney, ASignInDuringAnotherIsAnsweredToo) {
   Dismiss(player, "ProfilePopup");
   TapInSettings(player, "saveButton");
   player.Do("network on");
-  EXPECT_EQ(CloseAlert(player), Saved);
+  EXPECT_EQ(DismissAlert(player), Saved);
   EXPECT_THAT(player.Log(), HasSubstr("User signed in successfully"));
 }
 
@@ -95,15 +95,15 @@ TEST(CloudSaveJourney, InTheEditorACopyOfAHigherLevelIsOverwrittenOnlyOnPurpose)
   const std::filesystem::path cloud = player.DataFolder() / "savefile.json";
   const auto cloudLevel = [&cloud] { return Json::parse(Files::Read(cloud))["level"]; };
   TapInSettings(player, "loadButton");
-  EXPECT_THAT(CloseAlert(player), HasSubstr("haven't saved"));
+  EXPECT_THAT(DismissAlert(player), HasSubstr("haven't saved"));
   TapInSettings(player, "saveButton");
   EXPECT_EQ(player.Text("cloudSaveInfoUI/texts/noDataText"), "No saved game");
   EXPECT_TRUE(player.Sees("arrowUp"));
   Confirm(player, "CloudPopup");
-  EXPECT_EQ(CloseAlert(player), Saved);
+  EXPECT_EQ(DismissAlert(player), Saved);
   TapInSettings(player, "saveButton");
   Confirm(player, "CloudPopup");
-  EXPECT_EQ(CloseAlert(player), Saved);
+  EXPECT_EQ(DismissAlert(player), Saved);
 
   Files::Write(cloud, R"({"version": 1, "level": 2})");
   TapInSettings(player, "saveButton");
@@ -113,7 +113,7 @@ TEST(CloudSaveJourney, InTheEditorACopyOfAHigherLevelIsOverwrittenOnlyOnPurpose)
   TapInSettings(player, "saveButton");
   Confirm(player, "CloudPopup");
   Confirm(player, "ConfirmPopup");
-  EXPECT_EQ(CloseAlert(player), Saved);
+  EXPECT_EQ(DismissAlert(player), Saved);
   EXPECT_EQ(cloudLevel(), 1);
 }
 
@@ -123,7 +123,7 @@ TEST(CloudSaveJourney, AnUnreadableCopyChangesNothing) {
   Files::Write(player.DataFolder() / "savefile.json", R"({"version": 1, "gems": 5)");
   TapInSettings(player, "loadButton");
   Confirm(player, "CloudPopup");
-  EXPECT_THAT(CloseAlert(player), HasSubstr("couldn't be loaded"));
+  EXPECT_THAT(DismissAlert(player), HasSubstr("couldn't be loaded"));
   EXPECT_EQ(player.Save(), before);
   EXPECT_EQ(ShownGems(player), 9);
 }

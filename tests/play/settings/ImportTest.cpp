@@ -74,7 +74,7 @@ TEST(SaveImport, ABadCodeIsExplainedAndLeavesTheSaveAlone) {
 
   player.Do("network off");
   Import(player, "_nobody");
-  EXPECT_THAT(CloseAlert(player), HasSubstr("connection"));
+  EXPECT_THAT(DismissAlert(player), HasSubstr("connection"));
 
   player.Do("network hold");
   EXPECT_THAT(Import(player, "_nobody"), HasSubstr("Looking"));
@@ -102,7 +102,7 @@ TEST(BugReport, WithoutABackEndTheMailSaysThatNoSaveWasStored) {
   Player player = PlayerInMain();
   player.Do("network hold");
   EXPECT_THAT(CodeIn(ReportBug(player)), HasSubstr("no%20save%20was%20stored"));
-  EXPECT_THAT(CloseAlert(player), HasSubstr("couldn't be sent"));
+  EXPECT_THAT(DismissAlert(player), HasSubstr("couldn't be sent"));
   EXPECT_THAT(player.TakeErrors(), Not(testing::IsEmpty()));
   Dismiss(player, "SettingsPopup");
 }

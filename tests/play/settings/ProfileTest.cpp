@@ -19,7 +19,7 @@ TEST(Profile, ANameIsCheckedSavedAndPublished) {
 
   Fill(player, "nickNameInputField", givenName);
   Fill(player, "nickNameInputField", "é");
-  EXPECT_THAT(CloseAlert(player), HasSubstr("at least 2"));
+  EXPECT_THAT(DismissAlert(player), HasSubstr("at least 2"));
   EXPECT_FALSE(player.Prefs().contains("changedNickname"));
 
   // One character, but two UTF-16 units. The upload must outlive the popup.
@@ -46,7 +46,7 @@ TEST(Profile, OnlyAnUnlockedIconIsTakenAndItIsKeptOffline) {
 
   player.Do("network off");
   player.Tap("list/item#2");
-  CloseAlert(player);
+  DismissAlert(player);
   EXPECT_EQ(player.Save()["userIcon"], 1);
 
   player.Do("network on");

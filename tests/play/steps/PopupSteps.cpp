@@ -21,7 +21,7 @@ void Dismiss(Player& player, const std::string& popup) {
   CloseWith(player, popup, "closeButton");
 }
 
-std::string CloseAlert(Player& player) {
+std::string DismissAlert(Player& player) {
   const std::string message = player.Text("AlertPopup/card/body/messageText");
   Dismiss(player, "AlertPopup");
   return message;

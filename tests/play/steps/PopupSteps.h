@@ -10,7 +10,7 @@ namespace kestrapine {
 void Confirm(Player& player, const std::string& popup);
 void Dismiss(Player& player, const std::string& popup);
 /// Gives its message.
-std::string CloseAlert(Player& player);
+std::string DismissAlert(Player& player);
 
 /// Replaces what a text field holds.
 void Fill(Player& player, const std::string& field, const std::string& text);

@@ -23,7 +23,7 @@ void TapInSettings(Player& player, const std::string& control) {
 }
 
 void AcceptLoadedSave(Player& player) {
-  EXPECT_EQ(CloseAlert(player), "Your saved game has been loaded.");
+  EXPECT_EQ(DismissAlert(player), "Your saved game has been loaded.");
   player.WaitForScene("Loading");
   WaitForMain(player);
 }
