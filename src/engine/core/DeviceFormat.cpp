@@ -108,10 +108,4 @@ std::string DeviceFormat::Decimal(double value, int maxDecimals) {
                     .toString(status));
 }
 
-std::string DeviceFormat::Grouped(long long value) {
-  UErrorCode status = U_ZERO_ERROR;
-  const auto formatter = icu::number::NumberFormatter::withLocale(DeviceLocale());
-  return ToUtf8(WithPlainSpaces(formatter.formatInt(value, status).toString(status)));
-}
-
 }  // namespace kestrapine

@@ -19,8 +19,6 @@ class DeviceFormat {
 
   /// With at most that many decimals, halves rounded away from zero, and no separators of thousands.
   static std::string Decimal(double value, int maxDecimals);
-  /// With separators of thousands.
-  static std::string Grouped(long long value);
 };
 
 }  // namespace kestrapine

@@ -20,7 +20,6 @@ class HighlightImage : public Component {
   void Highlight(int loops);
   void Stop();
   void Hide() { Stop(); }
-  void SetDuration(float seconds) { duration = seconds; }
   bool IsPlaying() const { return pulse.IsActive(); }
 
  protected:

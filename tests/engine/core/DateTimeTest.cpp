@@ -52,7 +52,6 @@ TEST(DeviceFormat, FollowsTheDevice) {
   EXPECT_EQ(DeviceFormat::DateAndTime(evening), "3/4/2024, 9:05:07 PM");
   Application::Configure({.deviceLocale = "de_DE"});
   EXPECT_EQ(DeviceFormat::Date(evening), "4.3.2024");
-  EXPECT_EQ(DeviceFormat::Grouped(1234567), "1.234.567");
 }
 
 }  // namespace

@@ -105,10 +105,12 @@ TEST_P(EveryDiorama, StandsWholeBetweenTheTopBarAndTheTrayFromAllSides) {
   // On a tall screen the width is what binds, and on a wide one the height.
   for (const char* size : {"216x480", "240x320"}) {
     Player player = PlayerInPuzzle(GetParam(), {.arguments = {"--size", size}});
+    player.Wait(0.2);
     const Ui ui = player.Look();
     const Rect room = Rect::Between({0, ui["itemPanel"].rect.Max().y + 2},
                                     {ui["Canvas"].rect.width - 1, ui["PuzzleUI/backButton"].rect.y - 4});
     // The last tab is shown first, and with it the pieces of all the others.
+    EXPECT_TRUE(ui.Shows("tab(All)")) << "the shown tab is out of sight";
     const Json tabs = player.Do("pieces")["tabs"];
     for (auto tab = tabs.rbegin(); tab != tabs.rend(); ++tab) {
       const std::string name = (*tab)["name"];

@@ -84,6 +84,47 @@ TEST(GameLoop, ANewPlayerReachesLevelTwoUnlocksAPaidDioramaAndFindsItAllAgain) {
     EXPECT_THAT(events, HasSubstr(event));
 }
 
+/// Each rise in level is followed by the request for a review, until that is granted.
+void FinishLevel(Player& player, int level) {
+  for (const std::string& id : FreeDioramasOf(level)) {
+    if (StoredProgress(player, id) == 100) continue;
+    TapInCatalogue(player, id);
+    FinishAndLeave(player);
+  }
+  ASSERT_EQ(player.Text("userLevelText"), "Lv. " + std::to_string(level + 1));
+  player.Tap("ConfirmPopup/card/buttons/closeButton");
+  player.WaitUntilGone("ConfirmPopup");
+}
+
+TEST(GameLoop, ANewPlayerFinishesAllTwelveDioramasAndReachesWhatIsComingSoon) {
+  Player player;
+  FollowFirstLesson(player);
+  FinishAndLeave(player);
+  for (int level = 1; level <= 4; ++level) ASSERT_NO_FATAL_FAILURE(FinishLevel(player, level));
+
+  player.Tap("shopButton");
+  for (const char* row : {"ShopItem(builderPack)", "ShopItem(gemVault)"}) {
+    player.ScrollTo("shelves", row);
+    player.Tap(row);
+    CollectReward(player);
+  }
+  player.Tap("catalogueButton");
+  WaitForMain(player);
+  for (const std::string& id : PlayableDioramas()) {
+    if (StoredProgress(player, id) == 100) continue;
+    TapInCatalogue(player, id);
+    player.Tap("UnlockDioramaPopup/card/buttons/confirmButton");
+    FinishAndLeave(player);
+  }
+
+  EXPECT_EQ(PlayableDioramas().size(), 12u);
+  for (const std::string& id : PlayableDioramas()) EXPECT_EQ(StoredProgress(player, id), 100) << id;
+  EXPECT_EQ(player.Save()["level"], 5);
+  const std::string comingSoon = "0068_MountainRailway";
+  FindInCatalogue(player, comingSoon);
+  EXPECT_TRUE(player.Sees(CellOf(comingSoon) + "/picture/comingSoon"));
+}
+
 TEST(GameLoop, TwentyTripsToAPuzzleLeaveNoNodeOrTextureBehind) {
   Player player = PlayerInMain({.level = 1});
   const auto makeTrip = [&player] {

@@ -7,10 +7,10 @@ namespace kestrapine::bake {
 namespace {
 
 constexpr float Aspect = 9.0f / 16;
-/// Shares of the screen.
+/// Shares of the screen. The last two leave a little air between the model and the bars at 3:4.
 constexpr float UsableWidth = 0.94f;
-constexpr float TrayTop = 0.29f;
-constexpr float BarBottom = 0.89f;
+constexpr float TrayTop = 0.31f;
+constexpr float BarBottom = 0.875f;
 constexpr float PictureFill = 0.96f;
 constexpr float LeastDistance = 25;
 
@@ -58,11 +58,14 @@ View View::ForPuzzle(const Node& model, Vec3 euler) {
 
 View View::ForPicture(const Node& model, std::span<const float> turns, Vec3 euler) {
   const Bounds silhouette = Silhouette(model, turns, euler);
-  return Aim(model, silhouette, euler, std::max(silhouette.Extents().x, silhouette.Extents().y) / PictureFill, 0.5f);
+  return Aim(model, silhouette, euler, std::max(silhouette.Extents().x, silhouette.Extents().y) / PictureFill,
+             0.5f);
 }
 
 View View::Orbited(float turn, Vec3 pivot) const {
-  return {.euler = euler - Vec3(0, turn, 0), .position = pivot + AngleAxis(-turn, AxisUp) * (position - pivot), .size = size};
+  return {.euler = euler - Vec3(0, turn, 0),
+          .position = pivot + AngleAxis(-turn, AxisUp) * (position - pivot),
+          .size = size};
 }
 
 }  // namespace kestrapine::bake
