@@ -1,5 +1,6 @@
 #include "game/ui/DialogFrame.h"
 
+#include "engine/ui/Canvas.h"
 #include "engine/ui/StateAnimator.h"
 #include "engine/ui/UiGroup.h"
 #include "game/audio/PlayClickFx.h"
@@ -37,7 +38,10 @@ Tween AnimateClosing(Node& popup) {
 
 void AddBlurredBackdrop(Node& popup) {
   Image& blurImage = Widgets::AddBackdrop(popup, "blurImage", Color::Clear());
-  popup.Add<CaptureAndBlurUI>().blurImage = blurImage;
+  auto& blur = popup.Add<CaptureAndBlurUI>();
+  blur.blurImage = blurImage;
+  // As soft on a small screen as on a large one.
+  blur.resolusionScale /= Canvas::ScaleFactor();
   Widgets::AddBackdrop(popup, "backdrop", Theme::Dim);
 }
 

@@ -83,8 +83,8 @@ Picture Sheet::Contact() const {
   std::vector<Picture> pictures;
   for (const std::string& id : Exhibit::Ids()) {
     const Diorama& diorama = Exhibit::Get(id);
-    if (!diorama.listing.isBasic)
-      Photograph(diorama, *this, View::Quarter, std::span(View::Turns).first(1), studio, pictures);
+    if (diorama.listing.isBasic || diorama.listing.isComingSoon) continue;
+    Photograph(diorama, *this, View::Quarter, std::span(View::Turns).first(1), studio, pictures);
   }
   return Tiled(pictures, side);
 }
