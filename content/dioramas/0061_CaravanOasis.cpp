@@ -281,7 +281,7 @@ void Describe(Diorama& diorama) {
   const Shape host =
       Nomad({.top = Turquoise, .bottom = Violet, .hairStyle = Hair::Long, .rightHand = HandWaving}, White);
 
-  diorama.Piece("Desert", Floor, Desert());
+  diorama.Piece("Desert", Large, Desert());
   diorama.Set("Inn", House, Inn(), {SpotAt(Bluff)});
   diorama.Piece("Pavilion", House, Pavilion(), {{-2.9, 0, 3.1, 70}});
   diorama.Piece("TallPalm", Tree, Palm(4, 0.8f), {{1.7, 0, -2, 150}, {-2.7, 0, 0.7, -30}});

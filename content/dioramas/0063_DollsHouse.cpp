@@ -374,7 +374,7 @@ void Describe(Diorama& diorama) {
                       .ground = 0xC4B0B4};
   diorama.backdrop = {0x8F9BEA, 0xBDB4F2, 0xEBCDF0, 0xFFE6E2};
 
-  diorama.Piece("DollsHouse", House, ToyChest() + Carcass(), {Place(0, 0, 0)});
+  diorama.Piece("DollsHouse", Medium, ToyChest() + Carcass(), {Place(0, 0, 0)});
   AddOutside(diorama);
   diorama.TabBreak();
   AddDownstairs(diorama);

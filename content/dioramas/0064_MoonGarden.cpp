@@ -286,7 +286,7 @@ Shape FuelDrum() {
 }
 
 void DescribeBase(Diorama& diorama) {
-  diorama.Piece("HalfMoon", Floor, HalfMoon() + Stardust());
+  diorama.Piece("HalfMoon", Medium, HalfMoon() + Stardust());
   diorama.Set("Rocket", Vehicle, Rocket(), {SpotAt(Pad)});
   diorama.Set("Greenhouse", House, Greenhouse(), {SpotAt(Garden)});
   diorama.Piece("Habitat", House, Habitat(), {SpotAt(Home, 75)});

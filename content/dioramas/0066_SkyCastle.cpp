@@ -343,7 +343,7 @@ Shape Balloon() {
 }
 
 void DescribeCastle(Diorama& diorama) {
-  diorama.Piece("Island", Floor, Island());
+  diorama.Piece("Island", Large, Island());
   diorama.Set("Keep", House, Keep(), {SpotAt(Court, 15)});
   diorama.Set("WallTower", Structure, WallTower(), SpotsAround(Court, 2.65f, {120, 180, 240, 300}));
   diorama.Set("GateTower", Structure, GateTower(), SpotsAround(Court, 2.65f, {0, 60}));

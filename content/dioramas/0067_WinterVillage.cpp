@@ -239,7 +239,7 @@ Shape Reindeer() {
 }
 
 void DescribeStreet(Diorama& diorama) {
-  diorama.Piece("Village", Floor, Village() + Flurry());
+  diorama.Piece("Village", Medium, Village() + Flurry());
   diorama.Set("ClockTower", Structure, ClockTower(), {{-3, Terrace, -3}});
   diorama.Set("TallHouse", House, Chalet(0xF2A93E, 2.1f), {{-0.75, Terrace, -3.3}});
   diorama.Set("RedHouse", House, Chalet(Berry, 1.35f), {{1.45, Terrace, -3.2}});

@@ -123,7 +123,7 @@ void Describe(Diorama& diorama) {
   diorama.backdrop = {0x3F9BE8, 0x8CCBF2, 0xD9EFEA, 0xF2F7D9};
 
   constexpr Vec3 Rails{0, RailTop, 0};
-  diorama.Piece("Valley", Floor, Valley());
+  diorama.Piece("Valley", Medium, Valley());
   diorama.Piece("Span", Structure, Span(), SpotsFacingOut({}, LineRadius, {-15, 9, 33, 57, 81, 105}));
   diorama.Piece("Portal", Structure, Portal(),
                 {SpotAt(Around(LineRadius, 124), 30), SpotAt(Around(LineRadius, -34), 60)});

@@ -30,6 +30,8 @@ Place UiRect::GetPlace() const {
 }
 
 void UiRect::SetPlace(const Place& value) {
+  // The position of a fresh place is no move away from the slot, so a layout has to give the slot anew.
+  if (value.position != AnchoredPosition()) slotPosition = Vec2(Place::Unlimited);
   place = value;
   drivenPosition = GetNode().LocalPosition();
   DriveSubtree(ParentRect());

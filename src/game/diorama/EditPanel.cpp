@@ -27,9 +27,9 @@ constexpr float FadeRate = 8;
 constexpr float PaleAlpha = 0.45f;
 constexpr int TutorialHeldFrames = 30;
 
-/// Clockwise from the top.
+/// Clockwise from the top, where a gap leaves the object in sight.
 Place OnRing(int sixth) {
-  const float angle = glm::radians(60.0f * sixth);
+  const float angle = glm::radians(30.0f + 60.0f * sixth);
   return Place::At(Align::Center, Vec2(ButtonSize), RingRadius * Vec2(std::sin(angle), std::cos(angle)));
 }
 
@@ -52,7 +52,7 @@ const Node& CameraNode() {
 }  // namespace
 
 EditPanel& EditPanel::Build(Node& area) {
-  const Vec2 size = RingRadius * Vec2(std::sqrt(3.0f), 2) + ButtonSize + Theme::Gap;
+  const Vec2 size = RingRadius * Vec2(2, std::sqrt(3.0f)) + ButtonSize + Theme::Gap;
   Node& ring = Widgets::AddArea(area, "editPanel", Place::At(Align::Center, size));
   ring.SetActive(false);
   auto& panel = ring.Add<EditPanel>();

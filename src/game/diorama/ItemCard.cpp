@@ -2,6 +2,7 @@
 
 #include "engine/ui/ScrollView.h"
 #include "game/audio/PlayClickFx.h"
+#include "game/base/Enums.h"
 #include "game/data/DioramaItemData.h"
 #include "game/data/GameData.h"
 #include "game/models/ModelViewer.h"
@@ -28,10 +29,15 @@ ItemCard ItemCard::Build(const ScrollView& list) {
   node.Get<PlayClickFx>()->enlargeScale = 1.06f;
 
   ItemCard card;
+  // White things would be lost on the card itself.
+  Widgets::AddPlate(node, "stage", Place::Top(PictureSide + 10, 9).InsetX(9), Theme::Sky.WithAlpha(0.5f),
+                    Theme::PictureRadius);
   card.modelViewer = ModelViewer::Build(node, Place::At(Align::Top, Vec2(PictureSide), {0, 14}));
   card.categoryIcon =
-      Widgets::AddPicture(node, "categoryIcon", Place::At(Align::TopLeft, Vec2(30), Vec2(12)));
+      Widgets::AddPicture(node, "categoryIcon", Place::At(Align::TopLeft, Vec2(30), Vec2(16)));
   card.categoryIcon->color = Theme::Muted.WithAlpha(0.45f);
+  card.sizeIcon = Widgets::AddPicture(node, "sizeIcon", Place::At(Align::TopRight, Vec2(44), Vec2(14)));
+  card.sizeIcon->color = Theme::Ink;
   Node& footer = Widgets::AddRow(node, "footer", Place::Bottom(48, 8));
   card.countText = Widgets::AddLabel(footer, "countText", Place().FitWidth(), "", Theme::Small.OneLine());
   return card;
@@ -45,6 +51,11 @@ void ItemCard::Show(const DioramaItemData& item) const {
   GetNode().name = item.itemName;
   modelViewer->LoadAsync(item);
   categoryIcon->texture = GameData::Instance().categoryIconTable.at(item.category).Load();
+  // Every preview fills its card, so plates of different sizes look alike.
+  sizeIcon->texture =
+      item.Is(Category::Plate)
+          ? GameData::Instance().subcategoryIcons.Get(std::string(Enums::Name(item.subcategory)))
+          : nullptr;
 }
 
 void ItemCard::ShowCount(int count) const {

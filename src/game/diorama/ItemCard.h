@@ -16,6 +16,7 @@ struct Place;
 struct ItemCard {
   Ref<ModelViewer> modelViewer;
   Ref<Image> categoryIcon;
+  Ref<Image> sizeIcon;
   /// The first in a row under the picture.
   Ref<Label> countText;
 

@@ -36,6 +36,9 @@ namespace {
 
 constexpr Vec3 RayOrigin{0, 30, 0};
 constexpr Vec3 SpawnOverNothing{0, 1, 0};
+/// The top of the basic plates. A puzzle's ground has its origin on its surface, and a deep one hangs below
+/// this level: standing on its tip, it would rise out of the view and bury all that was placed.
+constexpr float PlateLevel = 0.9f;
 constexpr float StepThroughSurface = 0.01f;
 constexpr float InitCameraTweenDuration = 1;
 constexpr float FocusItemDuration = 0.2f;
@@ -262,7 +265,9 @@ void MyDioramaUI::PlaceObject(const DioramaItemData& data, MyDioramaItem* replac
   if (replaced) RemoveDioramaItem(*replaced);
 
   item->GetNode().SetPosition(Vec3(0));
-  item->GetNode().SetPosition(spawn - AxisUp * item->GetBounds().min.y);
+  const float depth = -item->GetBounds().min.y;
+  const float lift = data.Is(Category::Plate) ? std::min(depth, PlateLevel) : depth;
+  item->GetNode().SetPosition(spawn + AxisUp * lift);
   // The save that follows takes in the last object's changes too.
   editor->IsDirty = false;
   ShowEditPanel(*item);

@@ -103,6 +103,18 @@ TEST_F(UiLayout, AMovedChildStaysUntilItsSlotChanges) {
   EXPECT_THAT(second, IsAt(0, 0, 100, 100));
 }
 
+TEST_F(UiLayout, AChildThatIsGivenANewPlaceKeepsItsSlot) {
+  auto& row = Add<StackLayout>(canvas, Place::Bottom(100), Horizontal);
+  Add(row.GetNode(), Place::Width(100));
+  UiRect& second = Add(row.GetNode(), Place::Width(100));
+  Step();
+  for (const float width : {100, 250}) {
+    second.SetPlace(Place::Width(width));
+    Step();
+    EXPECT_THAT(second, IsAt(100, 0, width, 100));
+  }
+}
+
 TEST_F(UiLayout, ThePointerHitsTheTopmostThatMasksAndGroupsLeave) {
   const auto addTarget = [](Node& parent, const Place& place) {
     Image& image = Add<Image>(parent, place, Color::Clear());

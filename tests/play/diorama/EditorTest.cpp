@@ -265,6 +265,14 @@ TEST(Editor, APuzzlesGroundReplacesThePlateAndThingsLandOnItThroughAnEffect) {
   EXPECT_NEAR(PositionOf(player, 2).y, PositionOf(player, 1).y, 0.3);
 }
 
+TEST(Editor, ADeepGroundHasItsSurfaceWhereThePlateHadIt) {
+  const std::string castle = "0066_SkyCastle";
+  Player player = PlayerInMain({.level = 5, .save = {{"invenItems", {{castle + "/Island", 1}}}}});
+  OpenEditor(player);
+  TapInStore(player, castle, "Island");
+  EXPECT_NEAR(PositionOf(player, 0).y, PlateTop, 1e-3);
+}
+
 TEST(Editor, AnObjectAtTheEdgeShowsTheWallUntilItLeavesOrIsRemoved) {
   Player player = PlayerInEditor(Json::array({SavedItem(MediumPlate)}), {{BasicBox, 1}});
   // From low down, a short drag carries an object far over the ground.

@@ -36,20 +36,22 @@ Picture EffectIcon(const Item& effect, Studio& studio) {
                                     .rate = ParticlesShown / effect.emitters.size(),
                                     .lifetime = 1,
                                     .area = Vec3(1.3f),
-                                    .size = 0.42f,
+                                    .size = std::min(0.42f, 2 * emitter.size),
                                     .spin = emitter.spin};
     sample.Add<ParticleEmitter>(gathered);
   }
   const View view{.position = FromEuler(View::Quarter) * AxisForward * -10.0f};
-  return CutRound(studio.Take(sample, {.view = view, .side = BadgeSide, .backdrop = Backdrop{0x343A6B, 0x454A85, 0x5C5A9C, 0x7A6BB0}}));
+  return CutRound(studio.Take(
+      sample,
+      {.view = view, .side = BadgeSide, .backdrop = Backdrop{0x343A6B, 0x454A85, 0x5C5A9C, 0x7A6BB0}}));
 }
 
 std::unique_ptr<Node> Finished(const Survey& survey, const Diorama& diorama) {
   auto finished = survey.model.Copy();
   const std::vector<Item>& items = diorama.Items();
   for (const Survey::Object& object : survey.objects) {
-    const bool standsUntilReplaced =
-        std::any_of(items.begin(), items.end(), [&](const Item& item) { return item.replaces == object.itemName; });
+    const bool standsUntilReplaced = std::any_of(
+        items.begin(), items.end(), [&](const Item& item) { return item.replaces == object.itemName; });
     finished->Children()[object.node->SiblingIndex()]->SetActive(object.isPiece || standsUntilReplaced);
   }
   return finished;
@@ -59,11 +61,13 @@ std::unique_ptr<Node> Finished(const Survey& survey, const Diorama& diorama) {
 
 void AddModelIcons(const Survey& survey, const Diorama& diorama, Studio& studio, Outputs& outputs) {
   const auto finished = Finished(survey, diorama);
-  const Studio::Shot shot{.view = View::ForPicture(*finished, Unturned), .side = DioramaIconSide, .lighting = diorama.lighting};
+  const Studio::Shot shot{
+      .view = View::ForPicture(*finished, Unturned), .side = DioramaIconSide, .lighting = diorama.lighting};
   outputs[ResourcePath::GetDioramaIconPath(diorama.id) + ".png"] = studio.Take(*finished, shot).ToPng();
   for (const Item& item : diorama.Items()) {
     if (item.category != Category::Effect) continue;
-    outputs[ResourcePath::GetEffectIconPath(diorama.id, item.name) + ".png"] = EffectIcon(item, studio).ToPng();
+    outputs[ResourcePath::GetEffectIconPath(diorama.id, item.name) + ".png"] =
+        EffectIcon(item, studio).ToPng();
   }
 }
 
@@ -71,11 +75,16 @@ void AddLightIcon(const Diorama& diorama, Studio& studio, Outputs& outputs) {
   constexpr Paint Plaster = 0xFBF8F1;
   constexpr float Margin = 1.2f;
   Node sample("Sample");
-  Clothe(sample, Cylinder(2, 0.3f, Plaster, 32).Up(-0.3f) + Ball(0.65f, Plaster, 20).Smooth().At(1, 0.65f, 0.1f) +
-                     Cone(0.7f, 2.3f, Plaster, 8).At(-0.5f, 0, -0.7f) + Box(Vec3(0.8f), Plaster).At(-0.3f, 0, 1));
-  Studio::Shot shot{.view = View::ForPicture(sample, Unturned), .side = BadgeSide, .lighting = diorama.lighting, .backdrop = diorama.backdrop};
+  Clothe(sample,
+         Cylinder(2, 0.3f, Plaster, 32).Up(-0.3f) + Ball(0.65f, Plaster, 20).Smooth().At(1, 0.65f, 0.1f) +
+             Cone(0.7f, 2.3f, Plaster, 8).At(-0.5f, 0, -0.7f) + Box(Vec3(0.8f), Plaster).At(-0.3f, 0, 1));
+  Studio::Shot shot{.view = View::ForPicture(sample, Unturned),
+                    .side = BadgeSide,
+                    .lighting = diorama.lighting,
+                    .backdrop = diorama.backdrop};
   shot.view.size *= Margin;
-  outputs[ResourcePath::GetIconPath(LightName(diorama)) + ".png"] = CutRound(studio.Take(sample, shot)).ToPng();
+  outputs[ResourcePath::GetIconPath(LightName(diorama)) + ".png"] =
+      CutRound(studio.Take(sample, shot)).ToPng();
 }
 
 }  // namespace kestrapine::bake
