@@ -35,7 +35,8 @@ std::size_t NextBoundary(std::string_view text, std::size_t index) {
 }
 
 std::size_t PreviousBoundary(std::string_view text, std::size_t index) {
-  while (index > 0 && !StartsCharacter(text[--index])) {}
+  while (index > 0 && !StartsCharacter(text[--index])) {
+  }
   return index;
 }
 
@@ -56,6 +57,7 @@ void TextInput::Focus() {
   EndEditOutside(nullptr);
   focused = this;
   MoveCaret(text.size());
+  ShowText();
 }
 
 bool TextInput::IsTyping() {
@@ -123,15 +125,24 @@ void TextInput::ReadKeyboard() {
 
 void TextInput::ApplyKey(Key key) {
   switch (key) {
-    case Key::Enter: return EndEdit();
-    case Key::Back: return DropFocus();
-    case Key::Backspace: return Erase(PreviousBoundary(text, caretIndex), caretIndex);
-    case Key::Delete: return Erase(caretIndex, NextBoundary(text, caretIndex));
-    case Key::Left: return MoveCaret(PreviousBoundary(text, caretIndex));
-    case Key::Right: return MoveCaret(NextBoundary(text, caretIndex));
-    case Key::Home: return MoveCaret(0);
-    case Key::End: return MoveCaret(text.size());
-    default: return;
+    case Key::Enter:
+      return EndEdit();
+    case Key::Back:
+      return DropFocus();
+    case Key::Backspace:
+      return Erase(PreviousBoundary(text, caretIndex), caretIndex);
+    case Key::Delete:
+      return Erase(caretIndex, NextBoundary(text, caretIndex));
+    case Key::Left:
+      return MoveCaret(PreviousBoundary(text, caretIndex));
+    case Key::Right:
+      return MoveCaret(NextBoundary(text, caretIndex));
+    case Key::Home:
+      return MoveCaret(0);
+    case Key::End:
+      return MoveCaret(text.size());
+    default:
+      return;
   }
 }
 
@@ -165,6 +176,7 @@ std::string TextInput::Masked(std::string_view part) const {
 }
 
 void TextInput::ShowText() {
+  label->style.ellipsis = !HasFocus();
   label->SetText(Masked(std::string(text).insert(caretIndex, composition)));
   if (placeholder) placeholder->GetNode().SetActive(label->Text().empty());
 }

@@ -38,6 +38,7 @@ void AddPicture(DioramaListItem& cell) {
   Node& picture = cell.iconBackground->GetNode();
   cell.icon = Widgets::AddPicture(picture, "icon", Place::Fill(4));
   cell.lockIcon = AddMark(picture, "lockIcon", Align::TopRight, "lock", Theme::Ink.WithAlpha(0.55f));
+  cell.readyIcon = AddMark(picture, "readyIcon", Align::TopRight, "play_arrow", Theme::Coral);
   cell.completeIcon = AddMark(picture, "completeIcon", Align::TopRight, "check", Theme::Teal);
   cell.eventIcon = AddMark(picture, "eventIcon", Align::TopLeft, "celebration", Theme::Coral);
   cell.sideViewIcon = AddMark(picture, "sideViewIcon", Align::BottomLeft, "panorama", Theme::Violet);

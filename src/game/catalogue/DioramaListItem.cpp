@@ -35,7 +35,8 @@ void DioramaListItem::UpdateUI() {
   progressText->SetText(state && !isComplete ? fmt::format("{}%", state->progress) : "");
   icon->unpainted = state ? 1 - std::clamp(state->progress, 0, 100) / 100.0f : 1;
   completeIcon->SetActive(isComplete);
-  lockIcon->SetActive(Data.IsLock());
+  lockIcon->SetActive(Data.IsLock() && !OpensAtATap());
+  readyIcon->SetActive(Data.IsLock() && OpensAtATap());
   UpdateRotate();
 }
 
@@ -117,6 +118,12 @@ void DioramaListItem::ShowDifficulty(const DioramaInfo& info) {
 
 bool DioramaListItem::IsForSale() const {
   return Data.Info() && Data.Info()->unlockPrice > 0 && !PlayData::IsUnlockedDiorama(Data.ID);
+}
+
+bool DioramaListItem::OpensAtATap() const {
+  const DioramaInfo* info = Data.Info();
+  return info && info->isOpen && !info->isComingSoon && !IsForSale() &&
+         PlayData::CurrentLevel() >= Data.Level();
 }
 
 DioramaListUIPanel& DioramaListItem::Panel() const {

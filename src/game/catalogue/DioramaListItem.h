@@ -20,6 +20,8 @@ class DioramaListItem : public ListItemRenderer<DioramaListItemData> {
   Ref<Label> progressText;
   Ref<HighlightImage> highlighter;
   Ref<Node> lockIcon;
+  /// Stands in for the lock where a tap is all it takes.
+  Ref<Node> readyIcon;
   Ref<Node> completeIcon;
   Ref<Node> eventIcon;
   Ref<Node> sideViewIcon;
@@ -43,6 +45,7 @@ class DioramaListItem : public ListItemRenderer<DioramaListItemData> {
   void UpdateRotate();
   void ShowDifficulty(const DioramaInfo& info);
   bool IsForSale() const;
+  bool OpensAtATap() const;
 
   DioramaListUIPanel& Panel() const;
   void LoadDiorama();

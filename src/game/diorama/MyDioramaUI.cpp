@@ -113,6 +113,7 @@ void MyDioramaUI::OnCreated() {
 
 void MyDioramaUI::OnFrame() {
   CenterViewAboveSheet();
+  SettleTitle();
   if (Input::WasPressed(MouseButton::Left)) PickItem();
 }
 
@@ -192,6 +193,13 @@ void MyDioramaUI::ChangeTitle(const std::string& newTitle) {
   if (Record().title == newTitle) return;
   Record().title = newTitle;
   PlayData::SaveData();
+}
+
+/// The back key takes the keyboard away without ending the edit, and an emptied field names nothing.
+void MyDioramaUI::SettleTitle() {
+  if (titleInput->HasFocus() || titleInput->Text() == Record().Title()) return;
+  ChangeTitle(titleInput->Text());
+  titleInput->SetText(Record().Title());
 }
 
 void MyDioramaUI::SetMainDiorama(bool saveNow) {

@@ -66,6 +66,7 @@ class MyDioramaUI : public UIPanel {
   void SavePendingChanges();
   void SaveWithThumbnail();
   void ChangeTitle(const std::string& newTitle);
+  void SettleTitle();
   void SetMainDiorama(bool saveNow);
   void UpdateMainIcon();
   void UpdateItemCount();

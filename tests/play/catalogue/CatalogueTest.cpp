@@ -53,6 +53,14 @@ TEST(Catalogue, ADioramaAboveThePlayersLevelPointsAtTheUnfinishedOneEvenInAClose
   EXPECT_EQ(StoredProgress(player, Harbour), -1);
 }
 
+TEST(Catalogue, OnlyWhatATapCannotOpenWearsALock) {
+  Player player = PlayerInMain({.level = 2});
+  EXPECT_TRUE(player.Sees(CellOf(Harbour) + "/picture/readyIcon"));
+  EXPECT_FALSE(player.Sees(CellOf(Harbour) + "/picture/lockIcon"));
+  FindInCatalogue(player, "0058_NightNoodles");
+  EXPECT_TRUE(player.Sees(CellOf("0058_NightNoodles") + "/picture/lockIcon"));
+}
+
 TEST(Catalogue, APaidDioramaOpensForItsExactPriceAboveThePlayersLevelButOnlyThatOnce) {
   Player player = PlayerInMain({.level = 1, .gems = 150});
   TapInCatalogue(player, Noodles);

@@ -192,6 +192,16 @@ TEST(Editor, WhatIsBoughtBuiltNamedAndFramedIsThereAfterARestart) {
   EXPECT_TRUE(player.Sees("homeListUI"));
 }
 
+TEST(Editor, ATitleIsKeptWhenTheBackKeyPutsTheKeyboardAway) {
+  Player player = PlayerInEditor(PlateAndTwoBoxes());
+  player.Tap("titleInput");
+  player.Do("key end");
+  player.Type(" isle");
+  player.Do("key back");
+  player.Step(3);
+  EXPECT_EQ(player.Save()["myDioramas"][0]["title"], "Untitled isle");
+}
+
 TEST(Editor, EachHoldButtonDoesItsOwnThing) {
   Player player = PlayerInEditor(PlateAndTwoBoxes());
   Select(player, 1);
