@@ -10,12 +10,16 @@ namespace {
 /// Shaders are compiled and caches filled in these.
 constexpr int WarmUpRounds = 5;
 
-double Median(std::vector<double> values) {
+}  // namespace
+
+double PercentileOf(std::vector<double> values, double share) {
   std::ranges::sort(values);
-  return values[values.size() / 2];
+  return values.at(static_cast<std::size_t>(values.size() * share));
 }
 
-}  // namespace
+double Median(const std::vector<double>& values) {
+  return PercentileOf(values, 0.5);
+}
 
 double MillisecondsOf(const std::function<void()>& work) {
   const auto start = std::chrono::steady_clock::now();

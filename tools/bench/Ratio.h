@@ -8,6 +8,10 @@
 
 namespace kestrapine {
 
+/// `share` is below 1.
+double PercentileOf(std::vector<double> values, double share);
+double Median(const std::vector<double>& values);
+
 /// Times the two in turn, so that whatever else loads the machine weighs on both alike. Reports the median
 /// milliseconds of each, as "ms" and "baselineMs", and the first over the second as "ratio".
 void MeasureRatio(benchmark::State& state, const std::function<void()>& subject,

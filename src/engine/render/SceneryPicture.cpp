@@ -28,6 +28,9 @@ void SceneryPicture::Update(const Scenery& scenery, SceneryPainter& painter,
 }
 
 void SceneryPicture::Allocate(IVec2 size, int samples) {
+  // The old buffers go first, so that there are never two sets in memory.
+  colors = {};
+  depths = {};
   pixels = std::make_unique<RenderTexture>(size);
   framebuffer = GlObject(GlObject::Kind::Framebuffer);
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Name());

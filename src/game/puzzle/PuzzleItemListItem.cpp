@@ -110,7 +110,12 @@ void PuzzleItemListItem::OnDespawn() {
 void PuzzleItemListItem::CheckComplete() {
   if (Data->Count() > 0) return;
   fadeTweener.Kill();
-  fadeTweener = thumnail->FadeTo(0, EffectDuration).OnComplete(this, [this] { Show(false); });
+  fadeTweener = thumnail->FadeTo(0, EffectDuration).OnComplete(this, [this] {
+    // A large puzzle's pictures would add up to tens of megabytes.
+    Data->textures = {};
+    thumnail->texture = nullptr;
+    Show(false);
+  });
 }
 
 void PuzzleItemListItem::PlayCompleteSubsetFx() {

@@ -75,8 +75,8 @@ void CanvasOverlay::Draw(const Camera* camera, IVec2 targetSize) {
 
 void CanvasOverlay::Rebuild() {
   batches = Tessellate(marks, atlas);
-  if (atlas.IsFull()) {
-    atlas.Clear();
+  for (bool mayHelp = true; mayHelp && atlas.IsFull();) {
+    mayHelp = atlas.MakeRoom();
     batches = Tessellate(marks, atlas);
   }
   Upload();

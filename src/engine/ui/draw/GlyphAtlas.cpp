@@ -8,7 +8,7 @@
 namespace kestrapine {
 namespace {
 
-constexpr int Side = 2048;
+constexpr int LargestSide = 2048;
 constexpr int Channels = 4;
 /// Glyphs whose heights round up to the same multiple of this share shelves.
 constexpr int ShelfStep = 8;
@@ -36,26 +36,30 @@ const GlyphAtlas::Entry& GlyphAtlas::Get(Font& font, std::uint32_t glyph, float 
   return found->second;
 }
 
-void GlyphAtlas::Clear() {
+bool GlyphAtlas::MakeRoom() {
   entries.clear();
   shelves.clear();
   isFull = false;
+  if (side == LargestSide) return false;
+  side *= 2;
+  texture = {};
+  return true;
 }
 
 void GlyphAtlas::Bind() {
-  if (!texture) texture = Gl::MakeTexture({Side, Side}, GL_RGBA8);
+  if (!texture) texture = Gl::MakeTexture({side, side}, GL_RGBA8);
   glBindTexture(GL_TEXTURE_2D, texture.Name());
 }
 
 std::optional<IVec2> GlyphAtlas::Reserve(IVec2 size) {
   const int height = (size.y + ShelfStep - 1) / ShelfStep * ShelfStep;
   for (Shelf& shelf : shelves) {
-    if (shelf.height != height || shelf.next.x + size.x > Side) continue;
+    if (shelf.height != height || shelf.next.x + size.x > side) continue;
     shelf.next.x += size.x;
     return IVec2(shelf.next.x - size.x, shelf.next.y);
   }
   const int top = shelves.empty() ? 0 : shelves.back().next.y + shelves.back().height;
-  if (top + height > Side || size.x > Side) return std::nullopt;
+  if (top + height > side || size.x > side) return std::nullopt;
   shelves.push_back({{size.x, top}, height});
   return IVec2(0, top);
 }
@@ -76,7 +80,7 @@ GlyphAtlas::Entry GlyphAtlas::Store(const GlyphBitmap& bitmap) {
   const Vec2 extent = bitmap.size;
   return {
       Rect::Between(bottomLeft, bottomLeft + extent),
-      Rect::Between((stored + Vec2(0, extent.y)) / Vec2(Side), (stored + Vec2(extent.x, 0)) / Vec2(Side))};
+      Rect::Between((stored + Vec2(0, extent.y)) / Vec2(side), (stored + Vec2(extent.x, 0)) / Vec2(side))};
 }
 
 }  // namespace kestrapine

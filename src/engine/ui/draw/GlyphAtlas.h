@@ -14,7 +14,7 @@ namespace kestrapine {
 class Font;
 struct GlyphBitmap;
 
-/// One texture of fixed size that holds glyphs at the sizes they are shown at. Needs a running renderer.
+/// One texture that holds glyphs at the sizes they are shown at. Needs a running renderer.
 class GlyphAtlas {
  public:
   /// Larger glyphs must be stretched from this size.
@@ -30,9 +30,10 @@ class GlyphAtlas {
 
   /// With the pen `shift` of a pixel to the right.
   const Entry& Get(Font& font, std::uint32_t glyph, float pixelsPerEm, float shift);
-  /// A glyph has found no room since the last `Clear`.
+  /// A glyph has found no room since the last `MakeRoom`.
   bool IsFull() const { return isFull; }
-  void Clear();
+  /// Forgets every glyph, and grows. False when it was as large as it gets.
+  bool MakeRoom();
 
   void Bind();
 
@@ -45,6 +46,7 @@ class GlyphAtlas {
   std::optional<IVec2> Reserve(IVec2 size);
   Entry Store(const GlyphBitmap& bitmap);
 
+  int side = 512;
   GlObject texture;
   std::map<std::tuple<const Font*, std::uint32_t, float, float>, Entry> entries;
   std::vector<Shelf> shelves;
