@@ -33,6 +33,7 @@ class ChildProcess {
   /// Nothing once the program has closed its output.
   std::optional<std::string> ReadLine();
 
+  pid_t Id() const { return id; }
   void Signal(int signal);
   /// Ends its input and waits for it to exit. Death by a signal gives 128 plus the signal's number.
   int Wait();

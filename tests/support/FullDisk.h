@@ -6,19 +6,24 @@
 
 namespace kestrapine {
 
-/// While it exists, this process can write nothing to any file.
+/// While it exists, a process can write nothing to any file.
 class FullDisk {
  public:
-  FullDisk() {
-    std::signal(SIGXFSZ, SIG_IGN);
-    getrlimit(RLIMIT_FSIZE, &before);
+  /// For this process, or for one that it started after `FailWrites`.
+  explicit FullDisk(pid_t process = 0) : process(process) {
+    FailWrites();
+    prlimit(process, RLIMIT_FSIZE, nullptr, &before);
     const rlimit nothing{0, before.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &nothing);
+    prlimit(process, RLIMIT_FSIZE, &nothing, nullptr);
   }
   FullDisk(const FullDisk&) = delete;
-  ~FullDisk() { setrlimit(RLIMIT_FSIZE, &before); }
+  ~FullDisk() { prlimit(process, RLIMIT_FSIZE, &before, nullptr); }
+
+  /// Without this, a write that finds no room kills its process.
+  static void FailWrites() { std::signal(SIGXFSZ, SIG_IGN); }
 
  private:
+  pid_t process;
   rlimit before{};
 };
 

@@ -1,7 +1,8 @@
 #include "tests/support/Fuzzer.h"
 
 #include <array>
-#include <cstdlib>
+
+#include "tests/support/LongRun.h"
 
 namespace kestrapine {
 
@@ -46,7 +47,7 @@ void ReplaceValueAfter(std::size_t place, std::string& text, const char* value) 
 }  // namespace
 
 int Fuzzer::Rounds(int brief) {
-  return std::getenv("KESTRAPINE_LONG_RUN") ? brief * LongRunFactor : brief;
+  return IsLongRun() ? brief * LongRunFactor : brief;
 }
 
 std::string Fuzzer::Mutate(std::string bytes) {

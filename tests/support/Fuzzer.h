@@ -14,7 +14,7 @@ class Fuzzer {
  public:
   explicit Fuzzer(std::uint32_t seed = 1) : random(seed) {}
 
-  /// `brief`, or a hundred times as many when the environment variable KESTRAPINE_LONG_RUN is set.
+  /// `brief`, or a hundred times as many in a long run.
   static int Rounds(int brief);
 
   /// Changes, drops, repeats or inserts bytes in a few places, or cuts the end off. In JSON it also swaps

@@ -28,6 +28,10 @@ void HttpConnection::Write(std::string_view bytes) {
   }
 }
 
+void HttpConnection::EndWriting() {
+  shutdown(socket, SHUT_WR);
+}
+
 HttpAnswer HttpConnection::Read() {
   constexpr std::string_view HeaderEnd = "\r\n\r\n", LengthField = "Content-Length: ", Version = "HTTP/1.1 ";
   while (unread.find(HeaderEnd) == unread.npos) {

@@ -20,6 +20,8 @@ class HttpConnection {
   ~HttpConnection();
 
   void Write(std::string_view bytes);
+  /// Tells the other side that nothing more is coming, so that it does not wait for the rest.
+  void EndWriting();
   HttpAnswer Read();
 
   /// `fields` are further header lines, each with its line end.

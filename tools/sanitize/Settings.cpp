@@ -8,10 +8,17 @@ int dlclose(void*) {
   return 0;
 }
 
-/// Only other people's graphics and font libraries belong here.
+/// Only other people's graphics, desktop and font libraries belong here.
 const char* __lsan_default_suppressions() {
   return "leak:_dri.so\n"
+         "leak:libdbus-1.so\n"
          "leak:libfontconfig.so\n";
+}
+
+/// The runtime guesses the bounds of a loaded library's thread-local data. At some addresses it guesses
+/// wrong, and the leak check then crashes.
+const char* __asan_default_options() {
+  return "intercept_tls_get_addr=0";
 }
 
 const char* __lsan_default_options() {

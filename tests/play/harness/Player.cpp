@@ -48,8 +48,8 @@ Json Player::Try(const std::string& command) {
   driver->WriteLine(command);
   if (const std::optional<std::string> answer = driver->ReadLine()) return Json::parse(*answer);
   const int exitCode = driver->Wait();
-  throw std::runtime_error(
-      fmt::format("The game ended with {} at \"{}\":\n{}", exitCode, command, Tail(Log())));
+  throw GameEnded(exitCode,
+                  fmt::format("The game ended with {} at \"{}\":\n{}", exitCode, command, Tail(Log())));
 }
 
 Json Player::Do(const std::string& command) {
@@ -138,6 +138,10 @@ Json Player::Save() {
 
 std::filesystem::path Player::DataFolder() const {
   return *folder / "data";
+}
+
+int Player::ProcessId() const {
+  return driver->Id();
 }
 
 void Player::QuitAndStartAgain(const std::vector<std::string>& arguments) {

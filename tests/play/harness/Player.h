@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,14 @@ struct PlayerOptions {
   /// The same for the first start only.
   std::vector<std::string> firstArguments;
   std::string program = "kestrapine-drive";
+};
+
+/// Thrown for a command that the game did not live to answer.
+struct GameEnded : std::runtime_error {
+  GameEnded(int exitCode, const std::string& message) : runtime_error(message), exitCode(exitCode) {}
+
+  /// As `ChildProcess::Wait` gives it.
+  int exitCode;
 };
 
 /// Someone playing the real game: a driver process on a data folder of its own, with drawing off.
@@ -83,6 +92,8 @@ class Player {
   /// The stored save; null when there is none.
   Json Save();
   std::filesystem::path DataFolder() const;
+  /// Of the latest start.
+  int ProcessId() const;
 
   /// The new start gets `arguments` as well, such as a later `--now`.
   void QuitAndStartAgain(const std::vector<std::string>& arguments = {});

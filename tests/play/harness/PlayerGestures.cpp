@@ -56,6 +56,8 @@ void Player::Tap(const std::string& path) {
   };
   try {
     WaitUntil(fmt::format("a chance to tap \"{}\"", path), tapped, Patience / 2);
+  } catch (const GameEnded&) {
+    throw;
   } catch (const std::runtime_error& error) {
     throw std::runtime_error(error.what() + obstacle);
   }

@@ -46,7 +46,7 @@ TEST_F(GameInAWindow, ANewPlayerFinishesTheFirstPuzzleByMouse) {
   // It runs in real time. A drag that comes too early lands nothing, and is made again in the next round.
   for (int round = 0; round < 12 && !HasLogged("save .."); ++round) {
     for (std::size_t i = 0; i < targets.size() && !HasLogged("save .."); ++i) {
-      DragOutOfTray(InWindow(firstCell.Center()), InWindow(DropPoint(targets[i], firstCell)));
+      DragOutOfTray(InWindow(firstCell.Center()), InWindow(DropPoint(targets[i], firstCell.rect)));
       // The lesson wants its message clicked away, and then the model touched.
       for (int click = 0; i == 0 && click < 8; ++click) {
         Click(middle);

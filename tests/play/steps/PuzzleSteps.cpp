@@ -59,7 +59,8 @@ void WaitForPuzzle(Player& player) {
 std::vector<Target> Targets(Player& player) {
   std::vector<Target> targets;
   for (const Json pieces = player.Do("pieces"); const Json& target : pieces["targets"]) {
-    targets.push_back({target["name"], ToRect(target["rect"]), target["placeable"], target["cell"]});
+    const std::string cell = target["cell"].is_null() ? "" : target["cell"];
+    targets.push_back({target["name"], ToRect(target["rect"]), target["placeable"], cell});
   }
   return targets;
 }
@@ -81,16 +82,16 @@ void OpenTab(Player& player, const std::string& name) {
   player.Tap(tab);
 }
 
-Vec2 DropPoint(const Target& target, const UiNode& cell) {
+Vec2 DropPoint(const Target& target, const Rect& cell) {
   const float pictureSide = std::max(target.rect.width, target.rect.height);
-  return target.rect.Center() - Vec2(0, pictureSide / 2 + DragOffset * cell.rect.width / CellSize);
+  return target.rect.Center() - Vec2(0, pictureSide / 2 + DragOffset * cell.height / CellSize);
 }
 
 void Carry(Player& player, const Target& target) {
   const UiNode cell = player.ScrollTo("itemPanel/tray", target.cell);
   player.Press(cell.Center());
   player.MoveTo(cell.Center() + Vec2(0, cell.rect.height / 2));
-  player.MoveTo(DropPoint(target, cell));
+  player.MoveTo(DropPoint(target, cell.rect));
 }
 
 void PlacePiece(Player& player, const Target& target) {

@@ -28,7 +28,7 @@ int PlacedCount(Player& player);
 void OpenTab(Player& player, const std::string& name);
 
 /// Where the finger is when the picture of a piece from that cell is over the target.
-Vec2 DropPoint(const Target& target, const UiNode& cell);
+Vec2 DropPoint(const Target& target, const Rect& cell);
 /// Drags a piece out of the tray and holds its picture over the target.
 void Carry(Player& player, const Target& target);
 /// The same, and lets go; throws unless the piece lands.

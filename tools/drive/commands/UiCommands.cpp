@@ -78,12 +78,15 @@ UiElement OnlyVisibleControl(const std::string& ending) {
   throw std::runtime_error(fmt::format("\"{}\" could be any of {}", ending, fmt::join(paths, ", ")));
 }
 
+const Node* ControlAtOrAbove(const Node* node) {
+  while (node && !IsControl(*node)) node = node->Parent();
+  return node;
+}
+
 void RequireReachable(const Node& control, Vec2 point) {
   const Node* hit = Pointers::NodeAt(point);
   if (!hit) throw std::runtime_error(UiPath(control) + " lets the finger through");
-  const Node* receiver = hit;
-  while (receiver && !IsControl(*receiver)) receiver = receiver->Parent();
-  if (receiver != &control)
+  if (ControlAtOrAbove(hit) != &control)
     throw std::runtime_error(fmt::format("{} is covered by {}", UiPath(control), UiPath(*hit)));
 }
 
@@ -91,6 +94,18 @@ const Command ui("ui", [](Call& call) {
   call.answer["scene"] = Scenes::Root().name;
   Json& nodes = call.answer["nodes"] = Json::array();
   for (const UiElement& element : Elements()) nodes.push_back(Describe(element));
+});
+
+const Command controls("controls", [](Call& call) {
+  call.answer["scene"] = Scenes::Root().name;
+  Json& reachable = call.answer["controls"] = Json::array();
+  for (const UiElement& element : Elements()) {
+    if (!element.IsVisible() || !IsInteractable(*element.node)) continue;
+    const Rect shown = element.rect.Intersection(element.clip);
+    const Node* hit = Pointers::NodeAt(shown.Center());
+    if (hit == element.node || ControlAtOrAbove(hit) == element.node)
+      reachable.push_back({{"path", UiPath(*element.node)}, {"rect", ToJson(shown)}});
+  }
 });
 
 const Command tap("tap PATH...", [](Call& call) {
