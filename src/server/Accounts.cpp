@@ -1,6 +1,7 @@
 #include "server/Accounts.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include <fmt/core.h>
 
@@ -37,11 +38,11 @@ struct Credentials {
 
 bool IsEmailAddress(std::string_view text) {
   const std::size_t at = text.find('@');
-  const auto isForbidden = [](unsigned char c) {
-    return c <= ' ' || std::string_view("\"(),:;<>[\\]").find(c) != std::string_view::npos;
+  const auto isAllowed = [](unsigned char c) {
+    return c >= 0x80 || std::isalnum(c) || std::string_view("@.+-_").find(c) != std::string_view::npos;
   };
   return at != text.npos && at > 0 && at + 1 < text.size() && at == text.rfind('@') &&
-         std::ranges::none_of(text, isForbidden);
+         std::ranges::all_of(text, isAllowed);
 }
 
 Credentials ReadCredentials(const Json& body) {

@@ -18,14 +18,18 @@ TEST_P(Database, QueriesAnswerInOrder) {
       {"order=p&equal=2.0&first=9", "2 10"},       {"order=p&start=2.5&first=9", "9"},
       {"order=t&equal=%22%22&first=9", "B a a-b"}, {"order=t&start=%22a%22&first=9", "100 9 10"},
   };
-  for (const auto& [query, expected] : cases) {
-    std::string keys;
-    for (const Json& pair : nobody.Get("/db/meta/en/1?" + query)) {
-      const std::string key = pair[0];
-      keys += (keys.empty() ? "" : " ") + key;
-      EXPECT_EQ(pair[1], Stored("meta/en/1/" + key)) << query;
+  // The first node has an index for its children's fields, and the second has none.
+  backend.Set("config/copy", backend.Get("meta/en/1"));
+  for (const std::string node : {"meta/en/1", "config/copy"}) {
+    for (const auto& [query, expected] : cases) {
+      std::string keys;
+      for (const Json& pair : nobody.Get("/db/" + node + "?" + query)) {
+        const std::string key = pair[0];
+        keys += (keys.empty() ? "" : " ") + key;
+        EXPECT_EQ(pair[1], Stored(node + "/" + key)) << query;
+      }
+      EXPECT_EQ(keys, expected) << node << "?" << query;
     }
-    EXPECT_EQ(keys, expected) << query;
   }
 }
 

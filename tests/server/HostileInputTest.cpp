@@ -68,7 +68,8 @@ TEST_P(HostileInput, IsRefusedAndChangesNothing) {
       {"POST", "/entry-keys/xx/1", "", 404},
       {"POST", "/entry-keys/en/01", "", 404},
       {"POST", "/auth/signup", R"({"email":"a@b'; DROP TABLE accounts;--","password":"secret"})", 400},
-      {"POST", "/auth/signin", R"({"email":"'OR'1'='1@b","password":"' OR '1'='1"})", 401},
+      {"POST", "/auth/signin", R"({"email":"'OR'1'='1@b","password":"secret"})", 400},
+      {"POST", "/auth/signin", R"({"email":"a@b","password":"' OR '1'='1"})", 401},
       {"POST", "/auth/signin", R"({"email":["a@b"],"password":null})", 400},
       {"GET", "/nowhere", "", 404},
   };

@@ -10,7 +10,7 @@ namespace kestrapine {
 /// A running kestrapine-server on a free loopback port.
 class ServerProcess {
  public:
-  /// A port is for taking the place of a server that has been stopped.
+  /// A server that is to be stopped and started again needs the number of a `ReservedPort`.
   explicit ServerProcess(const TestStore& store, int wantedPort = 0);
 
   int Port() const { return port; }

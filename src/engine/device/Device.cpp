@@ -25,25 +25,24 @@ constexpr int BuzzMilliseconds = 30;
 bool isAttended = false;
 Device::Requests requests;
 
-bool Open(const std::string& url) {
-  requests.openedUrls.push_back(url);
-  // SDL gives the address to the system's opener as one argument; no shell reads it.
-  if (!isAttended || SDL_OpenURL(url.c_str()) == 0) return true;
-  // The address itself may carry a player's export code.
-  Log::Warning("No program opens {} addresses: {}", url.substr(0, url.find(':')), SDL_GetError());
-  return false;
-}
-
 /// Starts a program from the PATH and does not wait for it. No shell reads the arguments.
-void Spawn(std::vector<std::string> command) {
+bool Spawn(std::vector<std::string> command) {
   std::vector<char*> arguments;
   for (std::string& word : command) arguments.push_back(word.data());
   arguments.push_back(nullptr);
   pid_t child = 0;
   if (const int error = posix_spawnp(&child, arguments[0], nullptr, nullptr, arguments.data(), environ)) {
-    return Log::Warning("Cannot start {}: {}", command[0], std::strerror(error));
+    Log::Warning("Cannot start {}: {}", command[0], std::strerror(error));
+    return false;
   }
   std::thread([child] { waitpid(child, nullptr, 0); }).detach();
+  return true;
+}
+
+/// Not through SDL, which reports success even when there is no opener to start.
+bool Open(const std::string& url) {
+  requests.openedUrls.push_back(url);
+  return !isAttended || Spawn({"xdg-open", url});
 }
 
 SDL_Haptic* OpenMotor() {

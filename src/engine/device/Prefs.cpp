@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <vector>
 
 #include <sqlite3.h>
 
@@ -38,7 +39,7 @@ Database Connect(const std::string& file) {
 
 class Statement {
  public:
-  Statement(const char* sql, std::initializer_list<Prefs::Value> parameters) {
+  Statement(const char* sql, const std::vector<Prefs::Value>& parameters) {
     if (!database) database = Connect(":memory:");
     sqlite3_prepare_v2(database.get(), sql, -1, &handle, nullptr);
     int position = 0;
@@ -89,7 +90,7 @@ T ReadAs(const std::string& key, const T& fallback) {
   return value && std::holds_alternative<T>(*value) ? std::get<T>(*value) : fallback;
 }
 
-Result<> Change(const char* sql, std::initializer_list<Prefs::Value> parameters) {
+Result<> Change(const char* sql, const std::vector<Prefs::Value>& parameters) {
   try {
     Statement(sql, parameters).Step();
     return Done{};
@@ -97,10 +98,6 @@ Result<> Change(const char* sql, std::initializer_list<Prefs::Value> parameters)
     Log::Error("{}", error.what());
     return Failure{error.what()};
   }
-}
-
-Result<> Write(const std::string& key, const Prefs::Value& value) {
-  return Change("REPLACE INTO prefs (key, value) VALUES (?, ?)", {key, value});
 }
 
 }  // namespace
@@ -133,11 +130,23 @@ std::map<std::string, Prefs::Value> Prefs::All() {
 }
 
 Result<> Prefs::SetInt(const std::string& key, int value) {
-  return Write(key, value);
+  return SetTogether({{key, value}});
 }
 
 Result<> Prefs::SetString(const std::string& key, const std::string& value) {
-  return Write(key, value);
+  return SetTogether({{key, value}});
+}
+
+Result<> Prefs::SetTogether(const std::map<std::string, Value>& values) {
+  if (values.empty()) return Done{};
+  std::string sql = "REPLACE INTO prefs (key, value) VALUES ";
+  std::vector<Value> parameters;
+  for (const auto& [key, value] : values) {
+    sql += parameters.empty() ? "(?, ?)" : ", (?, ?)";
+    parameters.emplace_back(key);
+    parameters.push_back(value);
+  }
+  return Change(sql.c_str(), parameters);
 }
 
 Result<> Prefs::Delete(const std::string& key) {

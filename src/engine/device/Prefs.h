@@ -29,6 +29,8 @@ class Prefs {
 
   static Result<> SetInt(const std::string& key, int value);
   static Result<> SetString(const std::string& key, const std::string& value);
+  /// All of them or none, wherever the process is killed.
+  static Result<> SetTogether(const std::map<std::string, Value>& values);
   static Result<> Delete(const std::string& key);
   static Result<> DeleteAll();
 };

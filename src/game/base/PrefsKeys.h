@@ -12,6 +12,10 @@ struct PrefsKeys {
   static constexpr const char* TUTORIAL_CONTEST = "contest.guide";
   static constexpr const char* CONTEST_NO = "contest.no";
   static constexpr const char* NEXT_CONTEST_DATE = "contest.Date";
+  /// Stands for the back end that the contest pictures in the data folder came from.
+  static constexpr const char* PICTURE_SOURCE = "contest.pictureSource";
+  /// Followed by the picture's name.
+  static constexpr const char* UNSENT_PICTURE = "contest.unsent/";
   /// Followed by the user's id, "/" and the gift's.
   static constexpr const char* GRANTED_GIFT = "gift.granted/";
 };

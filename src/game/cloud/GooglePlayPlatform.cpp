@@ -27,7 +27,8 @@ void GooglePlayPlatform::LogFailedSignIn(const std::string&) const {
 void GooglePlayPlatform::Save() {
   if (!IsAuthenticated()) return;
   Log::Info("Saving progress to the cloud...");
-  const SavedGameSlot slot{AutoSaveName, "Saved Game at " + DeviceFormat::DateAndTime(DateTime::Now()),
+  const SavedGameSlot slot{AutoSaveName,
+                           SavedGameChooser::DescriptionStart + DeviceFormat::DateAndTime(DateTime::Now()),
                            std::chrono::floor<std::chrono::seconds>(PlayData::TotalPlayingTime())};
   SavedGames::Commit(slot, PlayData::ToBytes()).Then(this, [slot](const Result<>& written) {
     if (written) {

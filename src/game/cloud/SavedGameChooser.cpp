@@ -12,6 +12,12 @@ namespace {
 
 constexpr float SlotHeight = 160;
 
+std::string DescriptionText(const std::string& description) {
+  const std::string_view start = SavedGameChooser::DescriptionStart;
+  if (!description.starts_with(start)) return description;
+  return Locale::Get("platform.chooser.saved_at", description.substr(start.size()));
+}
+
 std::string PlayedTimeText(std::chrono::seconds played) {
   const std::chrono::hh_mm_ss time(played);
   return Locale::Get("platform.chooser.played", time.hours().count(), time.minutes().count());
@@ -52,7 +58,7 @@ void SavedGameChooser::AddSlot(const platform::SavedGameSlot& slot) {
   Widgets::MakeRow(card, Insets::Sides(Theme::Margin, Theme::Gap));
   Widgets::AddIcon(card, "icon", Place::Sized(IconSize, IconSize), "cloud_download", Theme::Teal);
   Node& texts = Widgets::AddColumn(card, "texts", Place::Flexible(), 0, Align::Center);
-  Widgets::AddLabel(texts, "descriptionText", Place::Flexible(), slot.description,
+  Widgets::AddLabel(texts, "descriptionText", Place::Flexible(), DescriptionText(slot.description),
                     Theme::Small.Aligned(Align::Left).OneLine().WithEllipsis());
   Widgets::AddLabel(texts, "playedText", Place::Flexible(), PlayedTimeText(slot.playedTime),
                     Theme::Caption.Aligned(Align::Left));

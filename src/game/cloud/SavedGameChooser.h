@@ -15,6 +15,8 @@ struct SavedGameSlot;
 /// Lists the player's saved games in the game service, for loading one.
 class SavedGameChooser : public Popup {
  public:
+  /// How a slot's stored description begins; the time of saving follows.
+  static constexpr const char* DescriptionStart = "Saved Game at ";
   using OnChosen = Callback<const Result<std::string>&>;
 
   /// The failure's code when the player closed the chooser.

@@ -10,6 +10,7 @@
 #include "game/online/DBManager.h"
 #include "game/player/PlayData.h"
 #include "game/text/Locale.h"
+#include "game/text/Utf16Length.h"
 #include "game/ui/PopupManager.h"
 #include "game/ui/Widgets.h"
 #include "server/Limits.h"
@@ -19,16 +20,7 @@ namespace {
 
 constexpr int MinCommentLength = 2;
 constexpr float InputHeight = 100;
-
-/// Counts a character beyond the basic plane as two, so that one emoji makes a comment.
-int Utf16Length(const std::string& text) {
-  int length = 0;
-  for (const unsigned char byte : text) {
-    const bool continuesCharacter = (byte & 0xC0) == 0x80;
-    if (!continuesCharacter) length += byte >= 0xF0 ? 2 : 1;
-  }
-  return length;
-}
+constexpr const char* CommentHintKey = "ui.contest.comment_hint";
 
 }  // namespace
 
@@ -72,7 +64,7 @@ void ContestComments::Show(const ContestEntryData& entry) {
 
   const bool isSignedIn = DBManager::IsAuthenticated();
   Log::Warning("DBManager.IsAuthenticated: {}", isSignedIn ? "True" : "False");
-  inputField->placeholder->SetText(isSignedIn ? "" : Locale::Get("ui.contest.require.sign_in"));
+  inputField->placeholder->SetText(Locale::Get(isSignedIn ? CommentHintKey : "ui.contest.require.sign_in"));
   inputField->SetText("");
   inputField->SetInteractable(true);
 }
@@ -89,7 +81,7 @@ void ContestComments::OnEndEditComment(const std::string& text) {
     if (shown != showing) return;
     inputField->SetInteractable(true);
     if (!success) return;
-    inputField->placeholder->SetText("");
+    inputField->placeholder->SetText(Locale::Get(CommentHintKey));
     AddComment(text);
   };
   inputField->SetInteractable(false);

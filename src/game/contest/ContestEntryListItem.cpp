@@ -3,6 +3,7 @@
 #include "game/contest/ContestEntryThumbnail.h"
 #include "game/contest/ContestLook.h"
 #include "game/contest/ContestRankIconUI.h"
+#include "game/contest/EntryPictures.h"
 #include "game/data/GameData.h"
 #include "game/ui/Widgets.h"
 
@@ -35,7 +36,7 @@ void ContestEntryListItem::Build(Node& grid) {
 
 void ContestEntryListItem::UpdateUI() {
   thumbnail->SetBackColor(Theme::Pastels[Data.index % Theme::Pastels.size()]);
-  thumbnail->LoadThumbnail(ContestEntryThumbnail::PathOf(Data.lang, Data.contestNo, Data.entryKey));
+  thumbnail->LoadThumbnail(EntryPictures::NameOf(Data.lang, Data.contestNo, Data.entryKey));
   titleText->SetText(Data.Title());
   nicknameText->SetText(Data.name);
   userIcon->texture = GameData::GetProfileIcon(Data.userIcon);

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Tween.h"
 #include "engine/render/Texture.h"
+#include "game/contest/EntryPictures.h"
 #include "game/online/StorageManager.h"
 #include "game/player/ImageUtility.h"
 #include "game/ui/LoadingSpinner.h"
@@ -42,11 +43,6 @@ ContestEntryThumbnail& ContestEntryThumbnail::Build(Node& parent, std::string na
   return view;
 }
 
-std::string ContestEntryThumbnail::PathOf(const std::string& lang, int contestNo,
-                                          const std::string& entryKey) {
-  return fmt::format("contest/{}/{}/{}.png", lang, contestNo, entryKey);
-}
-
 void ContestEntryThumbnail::Init() {
   download.reset();
   Tween::KillAll(thumbnail.Get());
@@ -63,7 +59,7 @@ void ContestEntryThumbnail::LoadThumbnail(const std::string& path) {
   Init();
   loadingSpinner->SetActive(true);
   const Object* owner = &download.emplace();
-  StorageManager::Download("images/" + path,
+  StorageManager::Download(EntryPictures::LocationOf(path),
                            {owner, [this](const std::string& bytes) { SetIcon(Decode(bytes)); }},
                            {owner, [this](const Failure&) { SetIcon(nullptr); }});
 }

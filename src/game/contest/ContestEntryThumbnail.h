@@ -17,8 +17,6 @@ struct Place;
 class ContestEntryThumbnail : public Component {
  public:
   static ContestEntryThumbnail& Build(Node& parent, std::string name, const Place& place);
-  /// The picture's name in the images folder, and below "images/" in the file store.
-  static std::string PathOf(const std::string& lang, int contestNo, const std::string& entryKey);
 
   /// Shows nothing, and forgets a download that is under way.
   void Init();

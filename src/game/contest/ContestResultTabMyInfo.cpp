@@ -3,6 +3,7 @@
 #include "game/contest/ContestEntryThumbnail.h"
 #include "game/contest/ContestLook.h"
 #include "game/contest/ContestRankIconUI.h"
+#include "game/contest/EntryPictures.h"
 #include "game/online/DBManager.h"
 #include "game/text/Locale.h"
 #include "game/text/Numbers.h"
@@ -56,8 +57,7 @@ void ContestResultTabMyInfo::UpdateUI(const ContestInfoData& info) {
   rankIcons->ShowRank(info.lastEntryInfo.rank);
   if (!info.HasLastSubmitted()) return titleText->SetText(Locale::Get("ui.noContestDioramas"));
 
-  thumbnail->LoadThumbnail(
-      ContestEntryThumbnail::PathOf(DBManager::Lang(), info.LastContest(), info.lastEntryKey));
+  thumbnail->LoadThumbnail(EntryPictures::NameOf(DBManager::Lang(), info.LastContest(), info.lastEntryKey));
   titleText->SetText(info.lastEntryInfo.Title());
   likesText->SetText(Numbers::NumberFormat(info.lastEntryInfo.likes));
   commentsText->SetText(Numbers::NumberFormat(info.lastEntryInfo.comments));

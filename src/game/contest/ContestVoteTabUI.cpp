@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include <fmt/format.h>
-
 #include "engine/core/DeviceFormat.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -12,20 +10,20 @@
 #include "game/base/PrefsKeys.h"
 #include "game/contest/ContestAlerts.h"
 #include "game/contest/ContestEntryListUI.h"
-#include "game/contest/ContestEntryThumbnail.h"
 #include "game/contest/ContestLook.h"
 #include "game/contest/ContestPopups.h"
 #include "game/contest/ContestSubmitButton.h"
+#include "game/contest/EntryPictures.h"
 #include "game/data/GameData.h"
 #include "game/diorama/MyDioramaSlotPopup.h"
 #include "game/online/DBManager.h"
-#include "game/online/StorageManager.h"
 #include "game/player/ImageUtility.h"
 #include "game/player/PlayData.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/text/Locale.h"
 #include "game/ui/PopupManager.h"
 #include "game/ui/Widgets.h"
+#include "server/Message.h"
 
 namespace kestrapine {
 namespace {
@@ -63,11 +61,14 @@ ContestEntryData MakeEntry(int contestNo, const MyDioramaData& diorama) {
           .dioramaData = diorama};
 }
 
-void UploadThumbnail(int contestNo, const std::string& entryKey, const std::string& bytes) {
-  const std::string lang = DBManager::Lang();
-  StorageManager::Upload(fmt::format("images/contest/{}/{}/", lang, contestNo), entryKey + ".png", bytes);
-  LogExceptions(
-      [&] { ImageUtility::SaveThumbnail(bytes, ContestEntryThumbnail::PathOf(lang, contestNo, entryKey)); });
+std::string PictureOf(int contestNo, const std::string& entryKey) {
+  return EntryPictures::NameOf(DBManager::Lang(), contestNo, entryKey);
+}
+
+/// Whether the player's entry was sent from this device, and has yet to be given its picture.
+bool HasIncompleteEntry(const ContestInfoData& info) {
+  return info.HasSubmitted() &&
+         EntryPictures::IsUnsent(PictureOf(info.CurrentContest(), info.submitEntryKey));
 }
 
 void GrantSubmitRewardOnce(int contestNo) {
@@ -80,11 +81,6 @@ void GrantSubmitRewardOnce(int contestNo) {
 }
 
 }  // namespace
-
-struct ContestVoteTabUI::Submission {
-  ContestEntryData entry;
-  std::string picture;
-};
 
 ContestVoteTabUI& ContestVoteTabUI::Build(Node& pages) {
   Node& page = ContestLook::AddPage(pages, "voteTabUI");
@@ -130,6 +126,9 @@ void ContestVoteTabUI::InitUI() {
 
 void ContestVoteTabUI::UpdateUI(const ContestInfoData& info) {
   infoData = info;
+  if (HasIncompleteEntry(info)) CompleteEntry();
+  if (info.HasLastSubmitted())
+    EntryPictures::UploadIfUnsent(PictureOf(info.LastContest(), info.lastEntryKey));
   submitButton->GetNode().SetActive(true);
   toolbar->SetActive(true);
   submitButton->UpdateContestInfo(info);
@@ -210,21 +209,31 @@ bool ContestVoteTabUI::Submit(int slotIndex) {
   if (!picture) return false;
 
   PopupManager::Instance()->ShowWaitingPopup();
-  const Submission submission{MakeEntry(infoData.CurrentContest(), diorama), *picture};
-  const auto onComplete = [this, submission](bool success, const std::string& entryKey) {
-    if (!success) return ExplainRefusal(submission);
-    PopupManager::Instance()->HideWaitingPopup();
-    OnSubmitted(submission, entryKey);
+  const ContestEntryData entry = MakeEntry(infoData.CurrentContest(), diorama);
+  const auto onKey = [contestNo = entry.contestNo, picture](const std::string& entryKey) {
+    EntryPictures::KeepUnsent(PictureOf(contestNo, entryKey), *picture);
   };
-  DBManager::Instance()->SubmitMyDiorama(submission.entry, {this, onComplete});
+  const auto onComplete = [this, entry](bool success, const std::string& entryKey) {
+    if (!success) return ExplainRefusal(entry.contestNo);
+    PopupManager::Instance()->HideWaitingPopup();
+    OnSubmitted(entryKey, entry.entryInfo);
+  };
+  DBManager::Instance()->SubmitMyDiorama(entry, {this, onComplete}, {this, onKey});
   return true;
 }
 
-void ContestVoteTabUI::OnSubmitted(const Submission& submission, const std::string& entryKey) {
-  infoData.submitEntryKey = entryKey;
-  infoData.submitEntryInfo = submission.entry.entryInfo;
-  UploadThumbnail(infoData.CurrentContest(), entryKey, submission.picture);
+void ContestVoteTabUI::CompleteEntry() {
+  const std::string picture = PictureOf(infoData.CurrentContest(), infoData.submitEntryKey);
+  // A later try with another slot may have replaced the banner's copy.
+  LogExceptions([&] { ImageUtility::CopyImage(picture, ContestSubmitButton::SubmitImageName); });
+  EntryPictures::UploadIfUnsent(picture);
   GrantSubmitRewardOnce(infoData.CurrentContest());
+}
+
+void ContestVoteTabUI::OnSubmitted(const std::string& entryKey, const ContestEntryInfo& summary) {
+  infoData.submitEntryKey = entryKey;
+  infoData.submitEntryInfo = summary;
+  CompleteEntry();
   PrefsHelper::Set(PrefsKeys::NEXT_CONTEST_DATE,
                    DeviceFormat::DateAndTime(infoData.startAt + std::chrono::days(2 * infoData.days)));
   submitButton->UpdateSubmitInfo(true, infoData.submitEntryInfo.title);
@@ -235,12 +244,11 @@ void ContestVoteTabUI::OnSubmitted(const Submission& submission, const std::stri
 }
 
 /// The schedule tells a contest that has closed from an entry that arrived though its answer did not.
-void ContestVoteTabUI::ExplainRefusal(const Submission& submission) {
-  const auto onSchedule = [this, submission](const ContestInfoData& info) {
+void ContestVoteTabUI::ExplainRefusal(int contestNo) {
+  const auto onSchedule = [this, contestNo](const ContestInfoData& info) {
     PopupManager::Instance()->HideWaitingPopup();
-    const bool isLate = info.CurrentContest() != submission.entry.contestNo;
-    if (!isLate && info.HasSubmitted() && info.submitEntryInfo.title == submission.entry.entryInfo.title)
-      return OnSubmitted(submission, info.submitEntryKey);
+    const bool isLate = info.CurrentContest() != contestNo;
+    if (!isLate && HasIncompleteEntry(info)) return OnSubmitted(info.submitEntryKey, info.submitEntryInfo);
     AlertNotSubmitted(isLate ? "ui.popup.contest.submit_late.msg" : "ui.popup.contest.submit_failed.msg");
     onScheduleChanged.Emit(info);
   };
@@ -253,22 +261,29 @@ void ContestVoteTabUI::ExplainRefusal(const Submission& submission) {
 
 void ContestVoteTabUI::CancelSubmit(int contestNo, const std::string& entryKey) {
   Log::Info("CancelSubmit()");
-  const auto onWithdrawn = [this, contestNo, entryKey] {
+  const auto onWithdrawn = [this, contestNo, entryKey] { OnWithdrawn(contestNo, entryKey); };
+  const auto onFailure = [this, onWithdrawn](const Failure& failure) {
+    // An earlier try has arrived though its answer did not.
+    if (failure.code == static_cast<int>(server::Status::NotFound)) return onWithdrawn();
     PopupManager::Instance()->HideWaitingPopup();
-    StorageManager::Delete("images/" + ContestEntryThumbnail::PathOf(DBManager::Lang(), contestNo, entryKey));
-    infoData.submitEntryKey.clear();
-    infoData.submitEntryInfo = {};
-    submitButton->InitUI();
-    PopupManager::Instance()->Alert(Locale::Get("ui.popup.contest.cancel_submit.title"),
-                                    Locale::Get("ui.popup.contest.cancel_submit.msg"));
-    UpdateList();
-  };
-  const auto onFailure = [](const Failure&) {
-    PopupManager::Instance()->HideWaitingPopup();
-    ContestAlerts::ConnectionFailed();
+    if (failure.code != static_cast<int>(server::Status::Conflict)) return ContestAlerts::ConnectionFailed();
+    PopupManager::Instance()->Alert(Locale::Get("ui.popup.error.title"),
+                                    Locale::Get("ui.popup.contest.withdraw_late.msg"),
+                                    {this, [this] { listUI->onRetry.Emit(); }});
   };
   PopupManager::Instance()->ShowWaitingPopup();
   DBManager::Instance()->CancelSubmit(contestNo, entryKey, {this, onWithdrawn}, {this, onFailure});
+}
+
+void ContestVoteTabUI::OnWithdrawn(int contestNo, const std::string& entryKey) {
+  PopupManager::Instance()->HideWaitingPopup();
+  EntryPictures::Delete(PictureOf(contestNo, entryKey));
+  infoData.submitEntryKey.clear();
+  infoData.submitEntryInfo = {};
+  submitButton->InitUI();
+  PopupManager::Instance()->Alert(Locale::Get("ui.popup.contest.cancel_submit.title"),
+                                  Locale::Get("ui.popup.contest.cancel_submit.msg"));
+  UpdateList();
 }
 
 }  // namespace kestrapine

@@ -34,9 +34,6 @@ class ContestVoteTabUI : public Component {
   void OnDisabled() override { pageRequest.reset(); }
 
  private:
-  /// What is being submitted, and its picture.
-  struct Submission;
-
   void BuildToolbar(Node& page);
   void OpenGuidePopup();
   void OnClickMyEntry();
@@ -47,9 +44,12 @@ class ContestVoteTabUI : public Component {
   void OnSlotChosen(int slotIndex);
   /// False for a slot that was never edited, or has no picture.
   bool Submit(int slotIndex);
-  void OnSubmitted(const Submission& submission, const std::string& entryKey);
-  void ExplainRefusal(const Submission& submission);
+  void OnSubmitted(const std::string& entryKey, const ContestEntryInfo& summary);
+  void ExplainRefusal(int contestNo);
+  /// Does what is still due for the player's entry, once the server is known to have it.
+  void CompleteEntry();
   void CancelSubmit(int contestNo, const std::string& entryKey);
+  void OnWithdrawn(int contestNo, const std::string& entryKey);
 
   Ref<ContestSubmitButton> submitButton;
   Ref<Node> toolbar;

@@ -7,6 +7,7 @@
 #include "game/contest/ContestEntryListUI.h"
 #include "game/contest/ContestResultTabUI.h"
 #include "game/contest/ContestVoteTabUI.h"
+#include "game/contest/EntryPictures.h"
 #include "game/online/DBManager.h"
 #include "game/player/PlayData.h"
 #include "game/text/Locale.h"
@@ -73,6 +74,7 @@ void NewContestUI::OnCreated() {
 }
 
 void NewContestUI::OnShow() {
+  EntryPictures::ForgetOtherBackEnds();
   scrollSnap->JumpToPage(screenIndex);
   SelectTab(screenIndex);
   LoadSchedule();

@@ -37,6 +37,7 @@ void GiftManager::Receive(const GiftBoxData& gift, Callback<> onReceived) {
   if (!reward) return Log::Error("no_reward: {}", gift.type);
 
   isReceiving = true;
+  GiftReceipts::Remember(gift.ID);
   PlayData::AddReward(*reward, "gift");
   PlayData::AutoSave();
   GiftReceipts::Stamp(gift.ID);

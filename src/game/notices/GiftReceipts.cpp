@@ -5,6 +5,7 @@
 #include "engine/device/Prefs.h"
 #include "game/base/PrefsKeys.h"
 #include "game/online/DBManager.h"
+#include "game/player/SaveMarks.h"
 
 namespace kestrapine {
 namespace {
@@ -25,9 +26,13 @@ void ForgetAllBut(const std::vector<GiftBoxData>& unstamped) {
 
 }  // namespace
 
+void GiftReceipts::Remember(const std::string& giftID) {
+  SaveMarks::Add(KeyOf(giftID));
+}
+
 void GiftReceipts::Stamp(const std::string& giftID) {
   const std::string key = KeyOf(giftID);
-  Prefs::SetInt(key, 1);
+  if (!Prefs::Has(key)) return;
   DBManager* database = DBManager::Instance().Get();
   database->ReceiveGift(giftID, {database, [key] { Prefs::Delete(key); }});
 }
@@ -39,7 +44,7 @@ std::vector<GiftBoxData> GiftReceipts::Reconcile(const std::vector<GiftBoxData>&
   for (const GiftBoxData& gift : unstamped) {
     if (Prefs::Has(KeyOf(gift.ID))) {
       Stamp(gift.ID);
-    } else {
+    } else if (!SaveMarks::IsWaiting(KeyOf(gift.ID))) {
       unreceived.push_back(gift);
     }
   }

@@ -48,7 +48,6 @@ class DBManager : public PersistentSingleton<DBManager> {
 
   /// Takes up the session of an earlier run. There is nothing to wait for, so it is done when it returns.
   void Initialize(const Callback<>& onComplete = {});
-  bool Initialized() const { return initialized; }
 
   static bool IsAuthenticated();
   /// The test user of a debug build, else the signed-in player, else the save's id, which may be empty.
@@ -67,7 +66,6 @@ class DBManager : public PersistentSingleton<DBManager> {
 
   // Contests
 
-  bool HasInfo() const { return infoData && infoData->days > 0; }
   /// For a signed-in player it also brings the contest statistics in the save up to date.
   void GetContestInfo(Callback<const ContestInfoData&> onResult, OnFailure onFailure);
   /// Up to `count` entries from that key on, in key order, numbered from 0.
@@ -89,8 +87,10 @@ class DBManager : public PersistentSingleton<DBManager> {
   void RemoveComment(int contestNo, const std::string& entryKey, const std::string& commentKey,
                      Callback<> onResult, OnFailure onFailure);
 
-  /// Answers with true and the entry's key once all of it is stored, or with false.
-  void SubmitMyDiorama(const ContestEntryData& entryData, Callback<bool, const std::string&> onComplete);
+  /// Answers with true and the entry's key once all of it is stored, or with false. `onKey` learns the
+  /// key before the entry is sent, since an entry can arrive though its answer does not.
+  void SubmitMyDiorama(const ContestEntryData& entryData, Callback<bool, const std::string&> onComplete,
+                       Callback<const std::string&> onKey = {});
   /// Removes all of the entry or none of it. The picture is the caller's to delete.
   void CancelSubmit(int contestNo, const std::string& entryKey, Callback<> onComplete, OnFailure onFailure);
 
@@ -152,7 +152,7 @@ class DBManager : public PersistentSingleton<DBManager> {
   static Routine ReadEntry(Contest contest, std::string entryKey,
                            Callback<const std::optional<ContestEntryData>&> onResult);
   static Routine Submit(Contest contest, ContestEntryData entry,
-                        Callback<bool, const std::string&> onComplete);
+                        Callback<bool, const std::string&> onComplete, Callback<const std::string&> onKey);
 
   static Routine Export(std::string code, Callback<bool, const std::string&> onResult);
   static Routine Import(std::string code, Callback<const std::optional<std::string>&> onResult);

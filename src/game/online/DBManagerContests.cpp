@@ -207,16 +207,18 @@ void DBManager::RemoveComment(int contestNo, const std::string& entryKey, const 
 }
 
 void DBManager::SubmitMyDiorama(const ContestEntryData& entryData,
-                                Callback<bool, const std::string&> onComplete) {
+                                Callback<bool, const std::string&> onComplete,
+                                Callback<const std::string&> onKey) {
   Log::Info("DB.SubmitMyDiorama(): {}", entryData.entryInfo.title);
-  Run("SubmitMyDiorama", Submit({Lang(), entryData.contestNo}, entryData, onComplete),
+  Run("SubmitMyDiorama", Submit({Lang(), entryData.contestNo}, entryData, onComplete, onKey),
       {this, [onComplete](const Failure&) { onComplete(false, ""); }});
 }
 
 Routine DBManager::Submit(Contest contest, ContestEntryData entry,
-                          Callback<bool, const std::string&> onComplete) {
+                          Callback<bool, const std::string&> onComplete, Callback<const std::string&> onKey) {
   const std::string key = Checked(co_await Database::ReserveEntryKey(contest.lang, contest.number));
   Log::Warning("new entryIndex: {}", key);
+  onKey(key);
   Database::Changes changes;
   changes.emplace_back(contest.SubmitOf(entry.entryInfo.userID), key);
   changes.emplace_back(contest.Node("meta", {key}), entry.entryInfo.ToDictionary());

@@ -19,11 +19,13 @@ std::filesystem::path LocalCopyOf(const std::string& location) {
 
 }  // namespace
 
-void StorageManager::Upload(const std::string& location, const std::string& path, std::string data) {
+void StorageManager::Upload(const std::string& location, const std::string& path, std::string data,
+                            Callback<> onUploaded) {
   const std::string file = location + (location.ends_with('/') ? "" : "/") + path;
-  FileStore::Put(file, std::move(data)).Then(&transfers, [](const Result<>& result) {
+  FileStore::Put(file, std::move(data)).Then(&transfers, [onUploaded](const Result<>& result) {
     if (!result) return Log::Warning("{}", result.Error().message);
     Log::Info("Finished uploading.");
+    onUploaded();
   });
 }
 

@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/device/Prefs.h"
 #include "game/base/Narrow.h"
+#include "game/player/SaveMarks.h"
 
 namespace kestrapine {
 
@@ -80,7 +81,7 @@ Result<> Store(const std::string& text) {
   if (damagedText) {
     if (Result<> kept = KeepDamagedSaveAside(); !kept) return kept;
   }
-  return Prefs::SetString(PlayData::SaveFileName, text);
+  return SaveMarks::StoreWith(PlayData::SaveFileName, text);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "game/data/GameData.h"
 #include "game/online/DBManager.h"
 #include "game/text/Locale.h"
+#include "game/text/Utf16Length.h"
 #include "game/ui/DialogFrame.h"
 #include "game/ui/PopupManager.h"
 #include "game/ui/Widgets.h"
@@ -25,16 +26,6 @@ constexpr float IconCellSize =
     (Theme::DialogWidth - 2 * Theme::DialogPadding - (IconColumns - 1) * Theme::Gap) / IconColumns;
 constexpr float NameHeight = 144;
 constexpr TextStyle FieldHeading = Theme::Small.Colored(Theme::Muted).Aligned(Align::Left);
-
-int Utf16Length(const std::string& utf8) {
-  int units = 0;
-  for (const unsigned char byte : utf8) {
-    const bool beginsCharacter = (byte & 0xC0) != 0x80;
-    const bool needsPair = byte >= 0xF0;
-    units += beginsCharacter + needsPair;
-  }
-  return units;
-}
 
 std::vector<ProfileIconData> IconsInOrder() {
   std::vector<ProfileIconData> icons;

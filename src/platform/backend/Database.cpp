@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/PercentEncoding.h"
 #include "engine/core/Time.h"
 #include "platform/backend/Auth.h"
 #include "platform/network/Network.h"
@@ -25,16 +26,10 @@ std::string Join(const DatabasePath& path) {
   return fmt::to_string(fmt::join(path, "/"));
 }
 
-std::string Escape(std::string_view text) {
-  std::string escaped;
-  for (const unsigned char byte : text) escaped += fmt::format("%{:02X}", byte);
-  return escaped;
-}
-
 std::string ParametersOf(const DatabaseQuery& query) {
   std::string text = "?order=" + query.order;
   if (query.start) text += fmt::format("&start={}", *query.start);
-  if (query.equal) text += "&equal=" + Escape(*query.equal);
+  if (query.equal) text += "&equal=" + PercentEncoded(*query.equal, "");
   if (query.first) text += fmt::format("&first={}", *query.first);
   if (query.last) text += fmt::format("&last={}", *query.last);
   if (query.keysOnly) text += "&only=keys";

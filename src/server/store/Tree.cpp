@@ -91,6 +91,26 @@ void AppendPair(std::string& text, const Subtree& node) {
   text += "],";
 }
 
+/// The pairs of as many children as are wanted, from the end that the query names.
+std::string PageOf(std::span<const Subtree> children, std::size_t wanted, const Query& query) {
+  const std::size_t count = std::min(wanted, children.size());
+  std::string text = "[";
+  for (Subtree child : query.fromEnd ? children.last(count) : children.first(count)) {
+    if (query.keysOnly) child.leaves = {};
+    AppendPair(text, child);
+  }
+  Close(text, ']');
+  return text;
+}
+
+/// What the node is ordered by; nothing when it has no such leaf.
+std::optional<std::string> EncodedFieldOf(const Subtree& node, std::string_view name) {
+  for (const Subtree& field : ChildrenOf(node)) {
+    if (field.key == name && field.IsLeaf()) return EncodeValue(Json::parse(field.leaves[0][ValueColumn]));
+  }
+  return std::nullopt;
+}
+
 std::string TextOf(const std::vector<Row>& leaves, std::size_t prefixLength) {
   std::string text;
   AppendValue(text, {leaves, prefixLength});
@@ -151,7 +171,8 @@ bool Tree::Exists(const Path& path) {
 }
 
 std::string Tree::Select(const Path& path, const Query& query) {
-  return query.orderChild.empty() ? SelectByKey(path, query) : SelectByChild(path, query);
+  if (query.orderChild.empty()) return SelectByKey(path, query);
+  return IsOrderable(path) ? SelectByChild(path, query) : SelectBySorting(path, query);
 }
 
 std::string Tree::SelectByKey(const Path& path, const Query& query) {
@@ -173,19 +194,10 @@ std::string Tree::SelectByKey(const Path& path, const Query& query) {
   }
   Spend(leaves.size());
 
-  const std::span all(children);
-  const std::size_t count = std::min(wanted, all.size());
-  std::string text = "[";
-  for (Subtree child : query.fromEnd ? all.last(count) : all.first(count)) {
-    if (query.keysOnly) child.leaves = {};
-    AppendPair(text, child);
-  }
-  Close(text, ']');
-  return text;
+  return PageOf(children, wanted, query);
 }
 
 std::string Tree::SelectByChild(const Path& path, const Query& query) {
-  Require(IsOrderable(path), Status::Malformed, "this node can be ordered by key only");
   const std::string field = OrderingPrefix(path, query.orderChild);
   const std::string from = query.start ? field + EncodeValue(*query.start) : field;
   const std::size_t wanted = std::min(query.limit.value_or(NoLimit), leavesLeft + 1);
@@ -205,6 +217,20 @@ std::string Tree::SelectByChild(const Path& path, const Query& query) {
   }
   Close(text, ']');
   return text;
+}
+
+std::string Tree::SelectBySorting(const Path& path, const Query& query) {
+  const std::string prefix = Encode(path);
+  const std::vector<Row> leaves = ReadLeaves(prefix);
+  const std::string from = query.start ? EncodeValue(*query.start) : "";
+  std::multimap<std::string, Subtree> byValue;
+  for (const Subtree& child : ChildrenOf({leaves, prefix.size()})) {
+    const std::optional<std::string> value = EncodedFieldOf(child, query.orderChild);
+    if (value && (query.exact ? *value == from : *value >= from)) byValue.emplace(*value, child);
+  }
+  std::vector<Subtree> children;
+  for (const auto& [value, child] : byValue) children.push_back(child);
+  return PageOf(children, query.limit.value_or(NoLimit), query);
 }
 
 std::vector<std::pair<std::string, Json>> Tree::ReadField(const Path& parent, std::string_view field) {

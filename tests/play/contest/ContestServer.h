@@ -6,6 +6,7 @@
 
 #include "tests/play/steps/ContestSteps.h"
 #include "tests/support/ApiClient.h"
+#include "tests/support/ReservedPort.h"
 #include "tests/support/ServerProcess.h"
 
 namespace kestrapine {
@@ -42,8 +43,9 @@ class ContestServer {
 
  private:
   TestStore store;
-  std::optional<ServerProcess> process{store};
-  int port = process->Port();
+  ReservedPort reserved;
+  int port = reserved.Number();
+  std::optional<ServerProcess> process{std::in_place, store, port};
   std::string url = process->Url();
 };
 

@@ -134,6 +134,23 @@ TEST(Contest, OnePlayerDoesTheSameWithoutAServer) {
   ExpectFirstPrizeOnce(player);
 }
 
+/// Their answers wait for the next frame, and whatever is sent then is held again.
+void LetHeldRequestsThrough(Player& player) {
+  player.Do("network on");
+  player.Do("network hold");
+}
+
+/// Leaves the entry itself held back.
+void SendEntryUpToItsKey(Player& player) {
+  player.Tap("submitButton");
+  player.Tap("slot0");
+  player.Do("network hold");
+  player.Tap("MyDioramaSlotPopup/card/confirmButton");
+  player.Wait(1);
+  LetHeldRequestsThrough(player);
+  player.Step(3);
+}
+
 TEST(Contest, ALateEntryIsToldSoAndMayJoinTheNextContest) {
   const ContestServer server;
   Player player = Contestant("Pier", server.Url());
@@ -147,23 +164,67 @@ TEST(Contest, ALateEntryIsToldSoAndMayJoinTheNextContest) {
   EXPECT_EQ(EnterContest(player), 20);
 }
 
+TEST(Contest, AWithdrawalThatIsLateOrRepeatedSaysWhatBecameOfTheEntry) {
+  const ContestServer server;
+  Player player = Contestant("Pier", server.Url());
+  OpenContests(player);
+  EnterContest(player);
+  server.Set("meta", nullptr);
+  server.Set("submits", nullptr);
+  Withdraw(player);
+
+  EnterContest(player);
+  server.CloseContest();
+  player.Tap("submitButton");
+  EXPECT_EQ(DismissAlert(player), "That contest has just ended, so your entry stays in it.");
+  player.WaitFor("ContestAwardPopup/card");
+  EXPECT_EQ(player.TakeErrors().size(), 2);
+}
+
+TEST(Contest, AnEntryThatArrivedUnansweredGetsItsPictureAndRewardAtTheNextVisit) {
+  const ContestServer server;
+  Player player = Contestant("Pier", server.Url());
+  OpenContests(player);
+  SendEntryUpToItsKey(player);
+  LetHeldRequestsThrough(player);
+  player.KillAndStartAgain();
+  WaitForMain(player);
+  ASSERT_EQ(server.Get("meta/en/1/0/t"), "Pier");
+  ApiClient rival = server.NewRival();
+  ASSERT_EQ(rival.Send("GET", "/files/images/contest/en/1/0.png").status, 404);
+
+  OpenContests(player);
+  EXPECT_EQ(CollectReward(player), 20);
+  EXPECT_EQ(rival.Send("GET", "/files/images/contest/en/1/0.png").status, 200);
+  EXPECT_EQ(player.Prefs().dump().find("contest.unsent"), std::string::npos);
+}
+
 TEST(Contest, AnEntryThatArrivedUnansweredIsCompletedByTheNextTry) {
   const ContestServer server;
   Player player = Contestant("Pier", server.Url());
   OpenContests(player);
-  player.Tap("submitButton");
-  player.WaitFor("slot0");
-  player.PressBack();
-  player.QuitAndStartAgain();
-  WaitForMain(player);
-  OpenContests(player);
+  SendEntryUpToItsKey(player);
+  DismissAlert(player);
+  const std::string uid = server.Get("users").begin().key();
+  server.Set("meta/en/1/0", {{"u", uid}, {"t", "Pier"}});
+  server.Set("submits/" + uid + "/en/1", "0");
 
-  const std::string uid = player.Save().at("uid");
-  server.Set("meta/en/1/7", {{"u", uid}, {"t", "Pier"}});
-  server.Set("submits/" + uid + "/en/1", "7");
+  player.Do("network on");
   EXPECT_EQ(EnterContest(player), 20);
   player.TakeErrors();
-  EXPECT_TRUE(std::filesystem::exists(player.DataFolder() / "images/contest/en/1/7.png"));
+  EXPECT_EQ(server.NewRival().Send("GET", "/files/images/contest/en/1/0.png").status, 200);
+}
+
+TEST(Contest, OneBackEndsPicturesAreNotShownForAnothersEntries) {
+  Player player = Contestant("Pier");
+  OpenContests(player);
+  EnterContest(player);
+  const ContestServer server;
+  server.AddEntry("Barn");
+  player.QuitAndStartAgain({"--server", server.Url()});
+  WaitForMain(player);
+  OpenContests(player);
+  EXPECT_TRUE(player.Sees(FindCard(player, "Barn") + "/thumbnail/placeholder"));
 }
 
 TEST(Contest, TheFirstVisitTeachesAndTheTabIsKept) {

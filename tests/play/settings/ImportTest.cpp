@@ -107,6 +107,18 @@ TEST(BugReport, WithoutABackEndTheMailSaysThatNoSaveWasStored) {
   Dismiss(player, "SettingsPopup");
 }
 
+TEST(BugReport, ABackEndThatCannotOpenItsStoreEndsTheWaitWithAnError) {
+  Player player = PlayerInMain();
+  std::filesystem::remove(player.DataFolder() / "backend.db");
+  std::filesystem::create_directory(player.DataFolder() / "backend.db");
+  player.QuitAndStartAgain();
+  WaitForMain(player);
+  ReportBug(player);
+  EXPECT_THAT(DismissAlert(player), HasSubstr("couldn't be sent"));
+  EXPECT_FALSE(player.Sees("WaitingPopup"));
+  player.TakeErrors();
+}
+
 }  // namespace
 
 }  // namespace kestrapine
