@@ -89,6 +89,11 @@ void ProfilePopup::OnCreated() {
   signInButton->onClick.Connect(this, &ProfilePopup::SignIn);
   nickNameInputField->onEndEdit.Connect(this, &ProfilePopup::OnUserNameChanged);
   list->onClickItem.Connect(this, &ProfilePopup::OnClickProfileIcon);
+  // The back key puts the keyboard away without ending the edit, and the name looks taken.
+  onClose.Connect(this, [this] {
+    const std::string typed = nickNameInputField->Text();
+    if (Utf16Length(typed) >= GameData::Instance().MinNameLength) OnUserNameChanged(typed);
+  });
 }
 
 void ProfilePopup::OnFirstFrame() {

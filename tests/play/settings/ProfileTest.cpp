@@ -33,6 +33,13 @@ TEST(Profile, ANameIsCheckedSavedAndPublished) {
   player.Do("network on");
   player.Wait(0.5);
   EXPECT_EQ(backEnd.Get("users").front()["n"], "𠮷");
+
+  player.Tap("profileButton");
+  player.Tap("nickNameInputField");
+  player.Type("da");
+  player.PressBack();
+  Dismiss(player, "ProfilePopup");
+  EXPECT_THAT(player.Save()["userName"].get<std::string>(), HasSubstr("da"));
 }
 
 TEST(Profile, OnlyAnUnlockedIconIsTakenAndItIsKeptOffline) {
