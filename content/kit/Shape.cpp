@@ -244,12 +244,6 @@ Shape Shape::Smooth(float creaseDegrees) const {
   return result;
 }
 
-Shape Shape::Without(const std::function<bool(Vec3)>& where) const {
-  Shape result = *this;
-  std::erase_if(result.faces, [&](const Face& face) { return where(face.Center()); });
-  return result;
-}
-
 Bounds Shape::Extent() const {
   if (faces.empty()) return {};
   Bounds extent = Bounds::Around(faces[0].Center(), Vec3(0));

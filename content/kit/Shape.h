@@ -79,8 +79,6 @@ class Shape {
   Shape Mottled(float amount = 0.06f) const;
   /// Rounds the shading across edges that bend by less than the angle.
   Shape Smooth(float creaseDegrees = 50) const;
-  /// Without the faces for whose centre the test holds. What is left is open, and unseen from behind.
-  Shape Without(const std::function<bool(Vec3 center)>& where) const;
 
   const std::vector<Face>& Faces() const { return faces; }
   Bounds Extent() const;

@@ -29,7 +29,13 @@ Shape Lantern(Paint metal) {
 
 Shape StreetLamp(float height, Paint metal) {
   const float post = height - 0.65f;
-  return Lathe({{0.17f, 0}, {0.15f, 0.14f}, {0.08f, 0.22f}, {0.05f, 0.55f}, {0.04f, post - 0.1f}, {0.12f, post}}, metal, 8) +
+  return Lathe({{0.17f, 0},
+                {0.15f, 0.14f},
+                {0.08f, 0.22f},
+                {0.05f, 0.55f},
+                {0.04f, post - 0.1f},
+                {0.12f, post}},
+               metal, 8) +
          Lantern(metal).Scaled(1.3f).Up(post);
 }
 
@@ -45,7 +51,10 @@ Shape Bench(float length, Paint paint) {
                     Beam({0, SeatHeight - 0.1f, -0.2f}, {0, SeatHeight + 0.44f, -0.3f}, 0.07f, 0.05f, Iron);
   return end.At(length / 2 - 0.14f, 0, 0).MirroredX() +
          Box({length, 0.06f, 0.13f}, paint).Row(3, {0, 0, 0.15f}).Up(SeatHeight - 0.06f) +
-         Box({length, 0.14f, 0.05f}, paint).Row(2, {0, 0.18f, 0}).Pitched(-10).At(0, SeatHeight + 0.22f, -0.21f);
+         Box({length, 0.14f, 0.05f}, paint)
+             .Row(2, {0, 0.18f, 0})
+             .Pitched(-10)
+             .At(0, SeatHeight + 0.22f, -0.21f);
 }
 
 Shape Crate(float size, Paint paint) {
@@ -66,23 +75,21 @@ Shape Barrel(float height, Paint paint) {
 Shape Signpost(Paint upper, Paint lower) {
   const Outline arrow{{-0.35f, -0.11f}, {0.35f, -0.11f}, {0.5f, 0}, {0.35f, 0.11f}, {-0.35f, 0.11f}};
   const Shape writing = Box({0.42f, 0.04f, 0.08f}, White).Up(-0.02f);
-  return Box({0.11f, 1.35f, 0.11f}, DarkWood) + (Panel(arrow, 0.06f, upper) + writing).Rolled(6).At(0.05f, 1.13f, 0.08f) +
+  return Box({0.11f, 1.35f, 0.11f}, DarkWood) +
+         (Panel(arrow, 0.06f, upper) + writing).Rolled(6).At(0.05f, 1.13f, 0.08f) +
          (Panel(arrow, 0.06f, lower) + writing).Rolled(-4).At(0, 0.83f, -0.08f).Turned(-90);
 }
 
 Shape Parasol(float radius, float height, Paint even, Paint odd) {
   const Shape canopy = Lathe({{1, -0.07f}, {1, 0}, {0.6f, 0.24f}, {0, 0.38f}}, even, 10).Gored(odd, 10);
-  return Cylinder(0.035f, height, White, 6) + canopy.Up(-0.38f).Scaled(radius).Up(height) + Ball(0.06f, odd, 6).Up(height + 0.03f);
+  return Cylinder(0.035f, height, White, 6) + canopy.Up(-0.38f).Scaled(radius).Up(height) +
+         Ball(0.06f, odd, 6).Up(height + 0.03f);
 }
 
 Shape Bunting(Vec3 from, Vec3 to, int count, const std::vector<Paint>& paints) {
   return Garland(from, to, count, [&](int index) {
     return Panel({{-0.12f, 0}, {0.12f, 0}, {0, -0.3f}}, 0.02f, paints[index % paints.size()]);
   });
-}
-
-Shape FairyLights(Vec3 from, Vec3 to, int count, const std::vector<Paint>& paints) {
-  return Garland(from, to, count, [&](int index) { return Ball(0.075f, paints[index % paints.size()], 6).Up(-0.08f); });
 }
 
 Shape Tyre(float radius, Paint hub) {

@@ -18,7 +18,6 @@ Shape Signpost(Paint upper, Paint lower);
 Shape Parasol(float radius, float height, Paint even, Paint odd);
 /// A line of pennants, which take the colours in turn.
 Shape Bunting(Vec3 from, Vec3 to, int count, const std::vector<Paint>& paints);
-Shape FairyLights(Vec3 from, Vec3 to, int count, const std::vector<Paint>& paints);
 /// Both wheels are centred on the origin and turn about z.
 Shape Tyre(float radius, Paint hub = White);
 Shape SpokedWheel(float radius, Paint rim = DarkWood, Paint spokes = Wood);

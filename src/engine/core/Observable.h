@@ -26,8 +26,6 @@ class Observable {
     listener(value);
   }
 
-  void Unsubscribe(const Object* owner) { changed.Disconnect(owner); }
-
  private:
   T value;
   Signal<const T&> changed;

@@ -46,13 +46,6 @@ class Signal {
     listeners.clear();
   }
 
-  bool HasListeners() const {
-    for (const auto& listener : listeners) {
-      if (*listener) return true;
-    }
-    return false;
-  }
-
   void Emit(Args... args) const {
     for (const auto& listener : std::vector(listeners)) (*listener)(args...);
   }

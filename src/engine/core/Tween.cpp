@@ -112,10 +112,6 @@ Tween Tween::Move(Node& node, Vec3 position, float duration) {
   return ChangeNode(node, &Node::Position, &Node::SetPosition, position, duration);
 }
 
-Tween Tween::MoveLocal(Node& node, Vec3 position, float duration) {
-  return ChangeNode(node, &Node::LocalPosition, &Node::SetLocalPosition, position, duration);
-}
-
 Tween Tween::Scale(Node& node, Vec3 localScale, float duration) {
   return ChangeNode(node, &Node::LocalScale, &Node::SetLocalScale, localScale, duration);
 }
@@ -129,10 +125,6 @@ Tween Tween::Rotate(Node& node, Quat rotation, float duration) {
 
 Tween Tween::After(const Object* owner, float seconds, std::function<void()> action) {
   return Run(owner, seconds, nullptr).OnComplete(owner, std::move(action));
-}
-
-Tween Tween::Every(const Object* owner, float seconds, std::function<void()> action) {
-  return Sequence(owner).Append(After(owner, seconds, std::move(action))).SetLoops(Forever);
 }
 
 Tween Tween::Sequence(const Object* owner) {
@@ -151,10 +143,6 @@ Tween Tween::Join(const Tween& step) const {
 
 Tween Tween::AppendInterval(float seconds) const {
   return Change([seconds](TweenState& sequence) { sequence.duration += seconds; });
-}
-
-Tween Tween::AppendAction(std::function<void()> action) const {
-  return Change([&](TweenState& sequence) { Append(After(sequence.owner.Get(), 0, std::move(action))); });
 }
 
 Tween Tween::SetEase(Ease ease) const {

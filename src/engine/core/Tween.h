@@ -41,14 +41,11 @@ class Tween {
 
   /// These are owned by the node.
   static Tween Move(Node& node, Vec3 position, float duration);
-  static Tween MoveLocal(Node& node, Vec3 position, float duration);
   static Tween Scale(Node& node, Vec3 localScale, float duration);
   /// To a world rotation, the shortest way.
   static Tween Rotate(Node& node, Quat rotation, float duration);
 
   static Tween After(const Object* owner, float seconds, std::function<void()> action);
-  /// The first call comes after one interval.
-  static Tween Every(const Object* owner, float seconds, std::function<void()> action);
 
   /// An empty sequence. A tween handed to it runs only as its step, and must not repeat for ever.
   static Tween Sequence(const Object* owner);
@@ -56,7 +53,6 @@ class Tween {
   /// Starts together with the step appended last.
   Tween Join(const Tween& step) const;
   Tween AppendInterval(float seconds) const;
-  Tween AppendAction(std::function<void()> action) const;
 
   /// `OutQuad` unless set. A sequence has no ease of its own.
   Tween SetEase(Ease ease) const;

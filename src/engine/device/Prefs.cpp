@@ -153,8 +153,4 @@ Result<> Prefs::Delete(const std::string& key) {
   return Change("DELETE FROM prefs WHERE key = ?", {key});
 }
 
-Result<> Prefs::DeleteAll() {
-  return Change("DELETE FROM prefs", {});
-}
-
 }  // namespace kestrapine

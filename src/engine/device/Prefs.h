@@ -32,7 +32,6 @@ class Prefs {
   /// All of them or none, wherever the process is killed.
   static Result<> SetTogether(const std::map<std::string, Value>& values);
   static Result<> Delete(const std::string& key);
-  static Result<> DeleteAll();
 };
 
 }  // namespace kestrapine

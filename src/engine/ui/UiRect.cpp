@@ -44,12 +44,6 @@ void UiRect::SetAnchors(Vec2 min, Vec2 max) {
   SetPlace(changed);
 }
 
-void UiRect::SetPivot(Vec2 pivot) {
-  Place changed = GetPlace();
-  changed.pivot = pivot;
-  SetPlace(changed);
-}
-
 void UiRect::SetAnchoredPosition(Vec2 position) {
   place.position = position;
   drivenPosition = GetNode().LocalPosition();
@@ -60,14 +54,6 @@ void UiRect::SetSizeDelta(Vec2 sizeDelta) {
   Place changed = GetPlace();
   changed.sizeDelta = sizeDelta;
   SetPlace(changed);
-}
-
-Vec2 UiRect::OffsetMin() const {
-  return AnchoredPosition() - place.sizeDelta * place.pivot;
-}
-
-Vec2 UiRect::OffsetMax() const {
-  return OffsetMin() + place.sizeDelta;
 }
 
 void UiRect::SetOffsets(Vec2 min, Vec2 max) {
@@ -102,13 +88,6 @@ Tween UiRect::MoveTo(Vec2 anchoredPosition, float duration) {
   return Tween::To(
       &GetNode(), [self] { return self->AnchoredPosition(); },
       [self](Vec2 value) { self->SetAnchoredPosition(value); }, anchoredPosition, duration);
-}
-
-Tween UiRect::ResizeTo(Vec2 sizeDelta, float duration) {
-  const Ref<UiRect> self = this;
-  return Tween::To(
-      &GetNode(), [self] { return self->SizeDelta(); }, [self](Vec2 value) { self->SetSizeDelta(value); },
-      sizeDelta, duration);
 }
 
 void UiRect::UpdateLayout() {

@@ -31,18 +31,14 @@ class UiRect final : public Component {
   Place GetPlace() const;
   void SetPlace(const Place& value);
 
-  Vec2 Pivot() const { return place.pivot; }
   Vec2 AnchoredPosition() const { return GetPlace().position; }
   Vec2 SizeDelta() const { return place.sizeDelta; }
   /// These leave the other values of the place as they are.
   void SetAnchors(Vec2 min, Vec2 max);
-  void SetPivot(Vec2 pivot);
   void SetAnchoredPosition(Vec2 position);
   void SetSizeDelta(Vec2 sizeDelta);
 
   /// From the lower anchor to the bottom-left corner, and from the upper anchor to the top-right one.
-  Vec2 OffsetMin() const;
-  Vec2 OffsetMax() const;
   void SetOffsets(Vec2 min, Vec2 max);
 
   /// Sizes that come from a layout or from content are those of the last layout update.
@@ -58,7 +54,6 @@ class UiRect final : public Component {
 
   /// These are owned by the node.
   Tween MoveTo(Vec2 anchoredPosition, float duration);
-  Tween ResizeTo(Vec2 sizeDelta, float duration);
 
   /// Lays out this subtree now instead of at the end of the frame.
   void UpdateLayout();

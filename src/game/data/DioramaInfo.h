@@ -36,7 +36,6 @@ struct DioramaInfo : DataTable<DioramaInfo> {
 
   std::optional<DateTime> SeasonFrom() const;
   std::optional<DateTime> SeasonTo() const;
-  bool HasTimeLimit() const { return !seasonFrom.empty() || !seasonTo.empty(); }
   /// Whether the item store lists the diorama. A seasonal one appears ahead of its season, and stays.
   bool IsVisible() const;
   bool IsTimeOnEvent() const;

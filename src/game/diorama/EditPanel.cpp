@@ -5,6 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiGroup.h"
 #include "engine/ui/UiRect.h"
+#include "game/base/CanvasExtensions.h"
 #include "game/base/TransformHelper.h"
 #include "game/data/DioramaItemData.h"
 #include "game/diorama/EditButton.h"
@@ -167,7 +168,9 @@ Vec2 EditPanel::RestingOffset() const {
 }
 
 void EditPanel::FixUIPositionToItem() {
-  GetNode().SetPosition({ItemScreenPoint() + ringOffset, 0});
+  const Node& canvas = GetNode().GetInParents<Canvas>()->GetNode();
+  const Vec2 foot = CanvasExtensions::WorldToCanvasPosition(Item->GetNode().Position());
+  GetNode().SetPosition(canvas.ToWorld(Vec3(foot, 0)) + Vec3(ringOffset, 0));
 }
 
 /// Clears the view of the object while a button is held.

@@ -42,7 +42,6 @@ inline constexpr float TouchTarget = 96;
 inline constexpr float ButtonHeight = 128;
 inline constexpr float PillHeight = 88;
 inline constexpr Vec2 RoundButton{120, 120};
-inline constexpr Vec2 SwitchSize{132, 76};
 inline constexpr float DialogWidth = 880;
 inline constexpr float DialogPadding = 56;
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/core/Node.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Drawable.h"
 #include "engine/ui/Toggle.h"
-#include "engine/ui/UiRect.h"
 
 namespace kestrapine {
 namespace {
@@ -34,7 +34,6 @@ void ToggleLook::Show(float value) {
   shown = value;
   const float eased = Eased(Ease::InOutQuad, shown);
   for (const Tint& tint : tints) tint.target->color = Lerp(tint.off, tint.on, eased);
-  if (knob) knob->SetAnchoredPosition({Lerp(-knobTravel, knobTravel, eased), 0});
 }
 
 }  // namespace kestrapine

@@ -8,9 +8,8 @@
 namespace kestrapine {
 
 class Drawable;
-class UiRect;
 
-/// Eases colours and a knob after the `Toggle` on its node, however that was set.
+/// Eases colours after the `Toggle` on its node, however that was set.
 class ToggleLook final : public Component {
  public:
   struct Tint {
@@ -20,9 +19,6 @@ class ToggleLook final : public Component {
   };
 
   std::vector<Tint> tints;
-  /// Slides from `-knobTravel` to `knobTravel`; may be empty.
-  Ref<UiRect> knob;
-  float knobTravel = 0;
 
  protected:
   void OnEnabled() override;

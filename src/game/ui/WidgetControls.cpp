@@ -29,10 +29,6 @@ constexpr float CaptionIconGap = 12;
 /// Of a round button, on each side of its icon.
 constexpr float IconMargin = 0.23f;
 
-constexpr Color IdleTrack = Color::Hex(0xD9D2C4);
-constexpr float KnobMargin = 8;
-constexpr float CheckboxSize = 60;
-constexpr float CheckboxRadius = 18;
 constexpr float FieldOutline = 4;
 constexpr float CaretWidth = 4;
 
@@ -110,31 +106,6 @@ Label& CaptionOf(const Component& control) {
 
 Icon& IconOf(const Component& control) {
   return *Ref(control.GetNode().GetInSubtree<Icon>(Node::Search::InactiveToo));
-}
-
-Toggle& AddSwitch(Node& parent, std::string name, const Place& place) {
-  Node& node = AddArea(parent, std::move(name), place);
-  Node& track = AddFace(node, "track", Place::At(Align::Center, Theme::SwitchSize), IdleTrack);
-  const Place knobPlace = Place::At(Align::Center, Vec2(Theme::SwitchSize.y - 2 * KnobMargin));
-  Node& knob = AddFace(track, "knob", knobPlace, Theme::White, Theme::CardShadow);
-  Toggle& toggle = MakeControl<Toggle>(node, SfxClip::Click_02);
-
-  auto& look = node.Add<ToggleLook>();
-  look.tints = {{track.Get<Image>(), IdleTrack, Theme::Teal}};
-  look.knob = UiRect::Of(knob);
-  look.knobTravel = (Theme::SwitchSize.x - Theme::SwitchSize.y) / 2;
-  return toggle;
-}
-
-Toggle& AddCheckbox(Node& parent, std::string name, const Place& place, const std::string& key) {
-  Node& row = AddRow(parent, std::move(name), place, Theme::Gap, Align::Left);
-  Image& box = AddPlate(row, "box", Place::Sized(CheckboxSize, CheckboxSize), IdleTrack, CheckboxRadius);
-  Icon& tick = AddIcon(box.GetNode(), "tick", Place::Fill(KnobMargin), "check", Color::Clear());
-  AddText(row, "caption", Place().FitWidth(), key, Theme::Body.Aligned(Align::Left));
-  Toggle& toggle = MakeToggle(row);
-  row.Add<ToggleLook>().tints = {{box, IdleTrack, Theme::Teal},
-                                 {tick, Theme::White.WithAlpha(0), Theme::White}};
-  return toggle;
 }
 
 Toggle& AddChip(Node& parent, std::string name, const Place& place, const std::string& key) {

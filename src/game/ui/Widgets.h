@@ -98,10 +98,6 @@ Button& AddIconButton(Node& parent, std::string name, const Place& place, std::s
 Label& CaptionOf(const Component& control);
 Icon& IconOf(const Component& control);
 
-/// Of size `Theme::SwitchSize`.
-Toggle& AddSwitch(Node& parent, std::string name, const Place& place);
-/// A box at the left with a caption beside it.
-Toggle& AddCheckbox(Node& parent, std::string name, const Place& place, const std::string& key);
 /// A pill that is teal while it is on, for tabs and choices. `CaptionOf` gives its one label.
 Toggle& AddChip(Node& parent, std::string name, const Place& place, const std::string& key);
 TextInput& AddTextField(Node& parent, std::string name, const Place& place,

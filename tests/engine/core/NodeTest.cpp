@@ -166,13 +166,13 @@ TEST(Copy, PointsInnerReferencesAtTheCopiesAndLeavesOuterOnes) {
   Cell& cell = original.Add<Cell>();
   cell.captions = {original.AddChild("caption").Add<Diarist>()};
   cell.list = Scenes::Root();
-  cell.clicked.Connect(&cell, [] {});
+  cell.clicked.Connect(&cell, [] { FAIL() << "A listener was copied"; });
   EXPECT_THAT(Written(), IsEmpty());
 
   Node& copy = Scenes::Root().AddCopyOf(original);
   EXPECT_EQ(copy.Get<Cell>()->captions[0], copy.Find("caption")->Get<Diarist>());
   EXPECT_EQ(copy.Get<Cell>()->list, &Scenes::Root());
-  EXPECT_FALSE(copy.Get<Cell>()->clicked.HasListeners());
+  copy.Get<Cell>()->clicked.Emit();
   EXPECT_EQ(Ref(cell.captions[0]), original.Find("caption")->Get<Diarist>());
   EXPECT_THAT(Written(), ElementsAre("caption created", "caption enabled"));
 }

@@ -45,7 +45,7 @@ TEST_F(TweenTest, ASequenceChainsJoinsAndLoopsItsSteps) {
   const Tween sequence = Tween::Sequence(&owner)
                              .Append(Linear(1, 0.5f))
                              .Join(Tween::Scale(owner, Vec3(3), 0.25f))
-                             .AppendAction([this] { ++completions; })
+                             .Append(Tween::After(&owner, 0, [this] { ++completions; }))
                              .Append(Linear(0, 0.5f))
                              .SetLoops(3);
   RunFrames(15);
@@ -63,10 +63,10 @@ TEST_F(TweenTest, ASequenceChainsJoinsAndLoopsItsSteps) {
 TEST_F(TweenTest, OnlyUnscaledOnesMoveWhileTimeStands) {
   Time::SetScale(0);
   Linear(1, 0.5f);
-  Tween::Every(&owner, 0.25f, [this] { ++completions; }).SetUnscaled();
+  Tween::After(&owner, 0.25f, [this] { ++completions; }).SetUnscaled();
   RunFrames(60);
   EXPECT_EQ(value, 0);
-  EXPECT_EQ(completions, 4);
+  EXPECT_EQ(completions, 1);
 }
 
 }  // namespace
