@@ -30,9 +30,10 @@ TEST_F(UiLabel, LinesBreakAsEachLanguageHasIt) {
     const char* text;
     const char* secondLine;
   } cases[] = {
-      {"en", "Tap a piece now", "piece now"}, {"en", "a\nb", "b"},
-      {"ru", "Твой уровень", "уровень"},      {"ko", "퍼즐을 완성하세요", "완성하세요"},
-      {"zh", "请完成这个。好", "个。好"},     {"ja", "パズルを完成させる", "完成させる"},
+      {"en", "Tap a piece now", "piece now"},     {"en", "a\nb", "b"},
+      {"ru", "Твой уровень", "уровень"},          {"ko", "퍼즐을 완성하세요", "완성하세요"},
+      {"zh", "请完成这个。好", "这个。好"},       {"ja", "箱を見ましょう", "見ましょう"},
+      {"ja", "パズルを完成させる", "完成させる"},
   };
   for (const auto& each : cases) {
     Fonts::SetLanguage(each.language);
@@ -40,6 +41,13 @@ TEST_F(UiLabel, LinesBreakAsEachLanguageHasIt) {
     EXPECT_EQ(SecondLineOn(label), each.secondLine);
     EXPECT_FALSE(label.Overflows()) << each.text;
   }
+}
+
+TEST_F(UiLabel, AParagraphDoesNotEndInAStubUnlessThatCostsALine) {
+  EXPECT_EQ(SecondLineOn(AddLabel("一二三四五六", {218, 400})), "五六");
+  EXPECT_EQ(SecondLineOn(AddLabel("一二三四五六\n七", {218, 400})), "五六\n七");
+  EXPECT_EQ(SecondLineOn(AddLabel("一二三四五\n六", {218, 400})), "六");
+  EXPECT_EQ(SecondLineOn(AddLabel("Diorama 1", {190, 400})), "1");
 }
 
 TEST_F(UiLabel, APileOfAccentsStopsGrowing) {

@@ -306,13 +306,19 @@ using ContestLanguage = testing::TestWithParam<Tongue>;
 TEST_P(ContestLanguage, EveryScreenIsReadable) {
   const auto& [language, code] = GetParam();
   const ContestServer server;
-  Player player = Contestant("Pier", server.Url(), {.arguments = {"--language", language}});
+  Player player = Contestant("Pier", server.Url(),
+                             {.prefs = {{"contest.guide", 0}}, .arguments = {"--language", language}});
   const auto read = [&player](const std::string& control) {
     player.Tap(control);
     player.Wait(0.6);
     player.ExpectReadable();
   };
   read("contestButton");
+  for (const double untilNextToast : {3, 3}) {
+    player.Wait(untilNextToast);
+    player.ExpectReadable();
+  }
+  player.WaitUntilGone("MessagePopup");
   for (const char* popup : {"guideButton", "rewardButton"}) {
     read(popup);
     player.PressBack();
@@ -335,8 +341,13 @@ TEST_P(ContestLanguage, EveryScreenIsReadable) {
   ReceiveGift(player);
   player.ExpectReadable();
   CloseGiftBox(player);
+  server.CloseContest(code);
+  read("contestButton");
+  read("resultTabButton");
   player.Do("network off");
   read("contestButton");
+  DismissAlert(player);
+  player.ExpectReadable();
 }
 
 const Tongue Tongues[] = {{"English", "en"},

@@ -1,11 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "tests/play/steps/EditorSteps.h"
+#include "tests/play/steps/Languages.h"
 
 namespace kestrapine {
 namespace {
 
-using EditorLanguage = testing::TestWithParam<const char*>;
+using EditorLanguage = LanguageJourney;
 
 TEST_P(EditorLanguage, EveryScreenAndPopupIsReadable) {
   Json full = Json::array();
@@ -44,11 +45,7 @@ TEST_P(EditorLanguage, EveryScreenAndPopupIsReadable) {
   EXPECT_TRUE(player.Sees("AlertPopup"));
 }
 
-INSTANTIATE_TEST_SUITE_P(All, EditorLanguage,
-                         testing::Values("English", "Korean", "Japanese", "ChineseSimplified",
-                                         "ChineseTraditional", "Russian", "French", "German", "Spanish",
-                                         "Vietnamese"),
-                         [](const auto& test) { return test.param; });
+INSTANTIATE_TEST_SUITE_P(In, EditorLanguage, EveryLanguage(), LanguageName);
 
 }  // namespace
 }  // namespace kestrapine

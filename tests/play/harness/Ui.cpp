@@ -10,10 +10,14 @@
 namespace kestrapine {
 namespace {
 
+constexpr float SmallestTextScale = 0.7f;
+
 const char* TextFault(const UiNode& label) {
   static const std::regex key(R"(\[\w+(\.\w*)+\]|^(ui|error)(\.\w+)+$)");
   static const std::regex placeholder(R"(\{\d(:[^}]*)?\})");
   if (label.overflow) return "overflows";
+  // A label with an ellipsis holds what a player wrote, which may be of any length.
+  if (!label.ellipsis && label.textScale < SmallestTextScale) return "has shrunk too far";
   if (label.missingGlyphs) return "lacks a glyph";
   if (std::regex_search(*label.text, key)) return "shows a key";
   if (std::regex_search(*label.text, placeholder)) return "shows a placeholder";
@@ -35,7 +39,9 @@ UiNode::UiNode(const Json& entry)
       interactable(entry.at("interactable")),
       on(entry.value("on", false)),
       overflow(entry.value("overflow", false)),
-      missingGlyphs(entry.value("missingGlyphs", false)) {
+      missingGlyphs(entry.value("missingGlyphs", false)),
+      ellipsis(entry.value("ellipsis", false)),
+      textScale(entry.value("textScale", 1.0f)) {
   if (entry.contains("text")) text = entry["text"].get<std::string>();
   if (!entry.contains("scroll")) return;
   const Json& view = entry["scroll"];

@@ -42,6 +42,8 @@ struct UiNode {
   std::optional<std::string> text;
   bool overflow;
   bool missingGlyphs;
+  bool ellipsis;
+  float textScale;
   std::optional<Scroll> scroll;
 };
 
@@ -59,7 +61,8 @@ struct Ui {
   /// Of the visible labels: all of them, or those on and below a node.
   std::vector<std::string> Texts() const;
   std::vector<std::string> Texts(const std::string& path) const;
-  /// One line for each visible label that overflows, lacks a glyph, or shows a key or an unfilled "{0}".
+  /// One line for each visible label that overflows, has shrunk too far, lacks a glyph, or shows a key or an
+  /// unfilled "{0}".
   std::vector<std::string> TextFaults() const;
 
   /// The visible controls and labels, for a failure's message.

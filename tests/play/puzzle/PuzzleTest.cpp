@@ -3,6 +3,7 @@
 
 #include "engine/core/Files.h"
 #include "engine/render/Picture.h"
+#include "tests/play/steps/Languages.h"
 #include "tests/play/steps/MainSteps.h"
 #include "tests/play/steps/PuzzleSteps.h"
 #include "tests/support/BakedAssets.h"
@@ -338,9 +339,9 @@ TEST(Puzzle, AUsedUpCellGoesThoughTheModelTurnsMeanwhile) {
   EXPECT_FALSE(player.Sees(ground.cell));
 }
 
-class EveryLanguage : public testing::TestWithParam<const char*> {};
+using PuzzleLanguage = LanguageJourney;
 
-TEST_P(EveryLanguage, ReadsWellOnEveryScreenOfThePuzzle) {
+TEST_P(PuzzleLanguage, ReadsWellOnEveryScreenOfThePuzzle) {
   const std::vector<std::string> arguments{"--language", GetParam()};
   Player learner({.arguments = arguments});
   learner.WaitFor("iconText");
@@ -381,11 +382,7 @@ TEST_P(EveryLanguage, ReadsWellOnEveryScreenOfThePuzzle) {
   player.ExpectReadable();
 }
 
-INSTANTIATE_TEST_SUITE_P(Puzzle, EveryLanguage,
-                         testing::Values("Korean", "English", "Japanese", "ChineseSimplified",
-                                         "ChineseTraditional", "Russian", "French", "German", "Spanish",
-                                         "Vietnamese"),
-                         [](const auto& info) { return std::string(info.param); });
+INSTANTIATE_TEST_SUITE_P(In, PuzzleLanguage, EveryLanguage(), LanguageName);
 
 }  // namespace
 }  // namespace kestrapine

@@ -134,6 +134,7 @@ TEST_P(SettingsInEveryLanguage, SwitchLiveAndFitTheShortestScreen) {
   TapInSettings(player, "saveButton");
   review("AlertPopup");
   TapInSettings(player, "loadButton");
+  expectOnScreen("SavedGameChooser");
   player.Tap("Autosaved");
   review("CloudPopup");
   review("SettingsPopup");

@@ -52,6 +52,8 @@ Json Describe(const UiElement& element) {
   if (Label* label = node.Get<Label>()) {
     entry["text"] = label->Text();
     entry["overflow"] = label->Overflows();
+    entry["ellipsis"] = label->style.ellipsis;
+    entry["textScale"] = label->ShownSize() / label->style.size;
     entry["missingGlyphs"] = label->HasMissingGlyphs();
   }
   if (const Toggle* toggle = node.Get<Toggle>()) entry["on"] = toggle->IsOn();

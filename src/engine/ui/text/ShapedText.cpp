@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <string_view>
 
 #include <unicode/brkiter.h>
 #include <unicode/uchar.h>
@@ -62,12 +63,19 @@ icu::BreakIterator* LineBreaker() {
   return breaker.get();
 }
 
+/// Null when the rules cannot be loaded.
+icu::BreakIterator* ChineseWordBreaker() {
+  UErrorCode status = U_ZERO_ERROR;
+  static const std::unique_ptr<icu::BreakIterator> breaker(
+      icu::BreakIterator::createWordInstance(icu::Locale::getChinese(), status));
+  return breaker.get();
+}
+
 /// One flag for each byte, and one for the end.
-std::vector<bool> FindBreaks(const std::string& text) {
+std::vector<bool> FindBoundaries(const std::string& text, icu::BreakIterator* breaker) {
   std::vector<bool> breaks(text.size() + 1);
   UErrorCode status = U_ZERO_ERROR;
   const icu::LocalUTextPointer source(utext_openUTF8(nullptr, text.data(), text.size(), &status));
-  icu::BreakIterator* breaker = LineBreaker();
   if (!breaker) return breaks;
   breaker->setText(source.getAlias(), status);
   for (int offset = breaker->first(); offset != icu::BreakIterator::DONE; offset = breaker->next()) {
@@ -76,8 +84,32 @@ std::vector<bool> FindBreaks(const std::string& text) {
   return breaks;
 }
 
+std::vector<bool> FindBreaks(const std::string& text) {
+  std::vector<bool> breaks = FindBoundaries(text, LineBreaker());
+  if (!Fonts::Language().starts_with("zh") || !ChineseWordBreaker()) return breaks;
+  // Chinese may be broken almost anywhere, but short texts read better with their words whole.
+  const std::vector<bool> words = FindBoundaries(text, ChineseWordBreaker());
+  for (std::size_t offset = 0; offset < breaks.size(); ++offset)
+    breaks[offset] = breaks[offset] && words[offset];
+  return breaks;
+}
+
 bool IsHangul(UChar32 character) {
   return uscript_hasScript(character, USCRIPT_HANGUL);
+}
+
+bool IsHiragana(UChar32 character) {
+  return ublock_getCode(character) == UBLOCK_HIRAGANA;
+}
+
+/// The standard rules would also break a Korean word between its syllables, and a Japanese verb inside its
+/// ending.
+bool IsInsideWord(UChar32 previous, UChar32 character) {
+  constexpr std::u32string_view Particles = U"はがをにのでともへてら";
+  constexpr std::u32string_view PolitePrefixes = U"おご";
+  if (PolitePrefixes.find(previous) != PolitePrefixes.npos) return true;
+  if (IsHiragana(previous) && IsHiragana(character)) return Particles.find(previous) == Particles.npos;
+  return (IsHangul(character) || IsHangul(previous)) && !u_isWhitespace(previous);
 }
 
 }  // namespace
@@ -90,9 +122,7 @@ ShapedText::ShapedText(const std::string& text) : byteCount(text.size()), fontRe
     const UChar32 character = CharacterAt(text, glyph.byte);
     const bool isControl = u_charType(character) == U_CONTROL_CHAR;
     const bool startsCluster = items.empty() || items.back().byte != glyph.byte;
-    // The standard rules would also break a Korean word between its syllables.
-    const bool isInsideWord = (IsHangul(character) || IsHangul(previous)) && !u_isWhitespace(previous);
-    Item item{glyph, breaks[glyph.byte] && startsCluster && !isInsideWord,
+    Item item{glyph, breaks[glyph.byte] && startsCluster && !IsInsideWord(previous, character),
               isControl || u_isWhitespace(character), character == '\n'};
     if (isControl) item.advance = 0;
     items.push_back(item);

@@ -18,6 +18,9 @@ constexpr float InkOverhang = 0.5f;
 constexpr float ShrinkStep = 0.96f;
 constexpr float SmallestSize = 1;
 
+/// The least share of the line above it that a paragraph's last line should have.
+constexpr float ShortestLastLine = 0.4f;
+
 }  // namespace
 
 TextBlock::TextBlock(std::shared_ptr<const ShapedText> text, const TextStyle& style, Vec2 box)
@@ -25,6 +28,7 @@ TextBlock::TextBlock(std::shared_ptr<const ShapedText> text, const TextStyle& st
   const float smallest = std::max(style.size * Clamp01(style.minScale), SmallestSize);
   bool fits = TrySize(std::max(style.size, smallest));
   while (!fits && size > smallest) fits = TrySize(std::max(size * ShrinkStep, smallest));
+  if (fits) FillShortLastLines();
 
   overflows = !fits && !style.ellipsis && !this->text->Items().empty();
   const ShapedText ellipsis(!fits && style.ellipsis ? "…" : "");
@@ -106,6 +110,30 @@ bool TextBlock::TrySize(float candidate) {
   const auto fitsAcross = [&](const Line& line) { return !line.splitsWord && line.width <= room.x; };
   return room.y >= InkHeight && lines.size() <= MaxLines() &&
          std::all_of(lines.begin(), lines.end(), fitsAcross);
+}
+
+bool TextBlock::HasShortLastLine() const {
+  const auto& items = text->Items();
+  const auto endsParagraph = [&](const Line& line) {
+    return line.end == items.size() || items[line.end - 1].isNewline;
+  };
+  const auto isStub = [&](const Line& above, const Line& line) {
+    return !endsParagraph(above) && endsParagraph(line) && line.width < above.width * ShortestLastLine;
+  };
+  return std::adjacent_find(lines.begin(), lines.end(), isStub) != lines.end();
+}
+
+void TextBlock::FillShortLastLines() {
+  const auto isNarrower = [](const Line& left, const Line& right) { return left.width < right.width; };
+  const auto splitsWord = [](const Line& line) { return line.splitsWord; };
+  while (HasShortLastLine()) {
+    const float widest = std::max_element(lines.begin(), lines.end(), isNarrower)->width;
+    std::vector<Line> narrower = Break(*text, widest - 2 * Tolerance);
+    if (narrower.size() != lines.size() || std::any_of(narrower.begin(), narrower.end(), splitsWord)) return;
+    // One wide character can be made no narrower.
+    if (std::max_element(narrower.begin(), narrower.end(), isNarrower)->width >= widest) return;
+    lines = std::move(narrower);
+  }
 }
 
 std::size_t TextBlock::MaxLines() const {

@@ -44,6 +44,9 @@ class TextBlock {
 
   /// True when it all fits at that size.
   bool TrySize(float candidate);
+  bool HasShortLastLine() const;
+  /// Breaks earlier, without adding a line, so that no paragraph ends in a lone word or character.
+  void FillShortLastLines();
   std::size_t MaxLines() const;
   void CutWithEllipsis(const ShapedText& ellipsis);
   void PlaceGlyphs(const ShapedText& ellipsis);
