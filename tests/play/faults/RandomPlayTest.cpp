@@ -99,6 +99,13 @@ void EnterRivals(int port, int contest) {
   }
 }
 
+/// To a player who has signed in.
+void SendGift(const SharedBackEnd& backEnd, const Json& save, int number) {
+  if (!save.value("uid", Json()).is_string() || save["uid"] == "") return;
+  backEnd.Set(fmt::format("gifts/{}/g{}", save["uid"].get<std::string>(), number),
+              {{"type", "special"}, {"arg1", "luckyBox_common"}, {"arg2", "Thanks"}, {"received_at", ""}});
+}
+
 /// What the game rightly logs when the network is away, or after nonsense was typed.
 bool HasACause(const std::string& error, bool isDebug) {
   constexpr std::array Causes{"the network is unreachable", "the request timed out",
@@ -150,6 +157,7 @@ TEST_P(RandomPlay, BreaksNothing) {
       child.FindWayHome();
       RequireNoErrors(player, IsDebug(seed));
       RequireNoPileUp(player.Do("stats"));
+      SendGift(backEnd, player.Save(), input);
       if (input % (3 * InputsBetweenWaysHome) != 0) continue;
       ServerProcess::Operate(backEnd.store, {"close-contest", "en"});
       EnterRivals(server.Port(), ++contest);
