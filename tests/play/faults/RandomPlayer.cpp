@@ -95,13 +95,16 @@ const RandomPlayer::Control* RandomPlayer::Find(const std::string& pathEnding) c
 }
 
 bool RandomPlayer::IsHome() const {
-  return Find("catalogueButton") && Find("titleButton");
+  const auto isInCatalogue = [](const Control& each) {
+    return each.path.find("homeListUI") != each.path.npos;
+  };
+  return Find("catalogueButton") && std::ranges::any_of(controls, isInCatalogue);
 }
 
 void RandomPlayer::StepTowardsHome() {
   const Control* wayOut = Find(WaysOut[Below(WaysOut.size())]);
   if (wayOut) return Tap(wayOut->rect.Center());
-  if (OneIn(3)) return GoBack();
+  if (!Find("catalogueButton") && OneIn(3)) return Send("key back");
   if (!Find("backButton")) FollowLesson();
 }
 
