@@ -20,8 +20,8 @@ Category CategoryOf(SubCategory kind) {
 Item& Diorama::Add(std::string name, SubCategory kind, Spots spots) {
   bake::Require(!Find(name), "two items are named {}: give one of them several spots", name);
   bake::Require(!spots.empty(), "{} has no spot", name);
-  return items.emplace_back(
-      Item{.name = std::move(name), .category = CategoryOf(kind), .subcategory = kind, .spots = std::move(spots)});
+  return items.emplace_back(Item{
+      .name = std::move(name), .category = CategoryOf(kind), .subcategory = kind, .spots = std::move(spots)});
 }
 
 void Diorama::Piece(std::string name, SubCategory kind, Shape shape, Spots spots) {
@@ -60,15 +60,16 @@ void Diorama::Effect(std::string name, std::vector<ParticleSettings> emitters, S
   item.emitters = std::move(emitters);
 }
 
-void Diorama::Pair(SubCategory kind, std::string name, Shape shape, std::string replacementName, Shape replacement,
-                   Spot spot) {
+void Diorama::Pair(SubCategory kind, std::string name, Shape shape, std::string replacementName,
+                   Shape replacement, Spot spot) {
   Special(name, kind, Grade::SpecialGem_XS, std::move(shape), spot);
   Special(std::move(replacementName), kind, Grade::SpecialGem_S, std::move(replacement), spot);
   items.back().replaces = std::move(name);
 }
 
 const Item* Diorama::Find(const std::string& name) const {
-  const auto item = std::find_if(items.begin(), items.end(), [&](const Item& item) { return item.name == name; });
+  const auto item =
+      std::find_if(items.begin(), items.end(), [&](const Item& item) { return item.name == name; });
   return item == items.end() ? nullptr : &*item;
 }
 

@@ -103,7 +103,8 @@ class Diorama {
   void Special(std::string name, SubCategory kind, Grade grade, Shape shape, Spot spot);
   void Effect(std::string name, std::vector<ParticleSettings> emitters, Spot spot);
   /// The first is scenery from the start, and the player can swap the second in for it.
-  void Pair(SubCategory kind, std::string name, Shape shape, std::string replacementName, Shape replacement, Spot spot);
+  void Pair(SubCategory kind, std::string name, Shape shape, std::string replacementName, Shape replacement,
+            Spot spot);
 
   const std::vector<Item>& Items() const { return items; }
   /// Null when there is none.

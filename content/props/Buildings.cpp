@@ -19,7 +19,9 @@ Shape GabledRoof(float width, float depth, float rise, Paint paint, int courses)
   for (int row = 0; row < courses; ++row) {
     for (int column = 0; column < tilesAcross; ++column) {
       const Vec3 place((column - (tilesAcross - 1) / 2.0f) * tileWidth, 0.07f, (row + 0.5f) * course);
-      side += Box({tileWidth - 0.02f, 0.07f, course + 0.04f}, paint.Shaded(1 + 0.08f * Noise(place))).Pitched(-8).At(place);
+      side += Box({tileWidth - 0.02f, 0.07f, course + 0.04f}, paint.Shaded(1 + 0.08f * Noise(place)))
+                  .Pitched(-8)
+                  .At(place);
     }
   }
   const Vec3 ridgeEnd(width / 2 + Overhang + 0.03f, 0.1f, 0);
@@ -31,7 +33,8 @@ Shape GabledRoof(float width, float depth, float rise, Paint paint, int courses)
 Shape Casement(float width, float height, Paint frame, Paint pane) {
   return Box({width, height, 0.04f}, pane).FadedDown(pane.Shaded(0.82f)).At(0, 0, 0.02f) +
          Box({0.07f, height, 0.1f}, frame).At(width / 2, 0, 0.05f).MirroredX() +
-         Box({0.04f, height, 0.07f}, frame).At(0, 0, 0.035f) + Box({width, 0.04f, 0.06f}, frame).At(0, height / 2, 0.03f) +
+         Box({0.04f, height, 0.07f}, frame).At(0, 0, 0.035f) +
+         Box({width, 0.04f, 0.06f}, frame).At(0, height / 2, 0.03f) +
          Box({width + 0.14f, 0.07f, 0.12f}, frame).At(0, height, 0.06f) +
          Box({width + 0.2f, 0.07f, 0.17f}, frame).At(0, -0.07f, 0.085f);
 }
@@ -45,13 +48,16 @@ Shape Shutters(float windowWidth, float height, Paint paint) {
 }
 
 Shape Porthole(float radius, Paint frame, Paint pane) {
-  return (Cylinder(radius, 0.04f, pane, 10) + Torus(radius, radius * 0.22f, frame, 10, 4).Up(0.04f)).Pitched(90);
+  return (Cylinder(radius, 0.04f, pane, 10) + Torus(radius, radius * 0.22f, frame, 10, 4).Up(0.04f))
+      .Pitched(90);
 }
 
 Shape Door(float width, float height, Paint paint, Paint frame) {
   return Panel(Archway(width + 0.18f, height + 0.09f), 0.08f, frame).At(0, 0, 0.04f) +
          Panel(Archway(width, height), 0.12f, paint).At(0, 0, 0.06f) +
-         Box({0.02f, height - width * 0.2f, 0.02f}, paint.Shaded(0.78f)).Row(2, {width / 3, 0, 0}).At(0, 0, 0.12f) +
+         Box({0.02f, height - width * 0.2f, 0.02f}, paint.Shaded(0.78f))
+             .Row(2, {width / 3, 0, 0})
+             .At(0, 0, 0.12f) +
          Ball(0.045f, Gold, 6).At(width * 0.32f, height * 0.45f, 0.15f);
 }
 
@@ -69,7 +75,8 @@ Shape Awning(float width, float reach, Paint even, Paint odd, int stripes) {
 }
 
 Shape Chimney(float height, Paint paint) {
-  return Box({0.42f, height, 0.42f}, paint) + Box({0.54f, 0.14f, 0.54f}, paint.Shaded(0.82f)).Up(height - 0.06f) +
+  return Box({0.42f, height, 0.42f}, paint) +
+         Box({0.54f, 0.14f, 0.54f}, paint.Shaded(0.82f)).Up(height - 0.06f) +
          Cylinder(0.13f, 0.2f, Iron, 8).Up(height + 0.08f);
 }
 
@@ -85,7 +92,9 @@ Shape Railing(const Path& posts, float height, Paint paint) {
   for (std::size_t index = 0; index < posts.size(); ++index) {
     railing += Cylinder(height * 0.085f, height, paint, 6).At(posts[index]);
     if (index == 0) continue;
-    railing += Rod(posts[index - 1], posts[index], height * 0.05f, paint, 4).Row(2, {0, height * 0.4f, 0}).Up(height * 0.65f);
+    railing += Rod(posts[index - 1], posts[index], height * 0.05f, paint, 4)
+                   .Row(2, {0, height * 0.4f, 0})
+                   .Up(height * 0.65f);
   }
   return railing;
 }

@@ -4,7 +4,8 @@ namespace kestrapine::content {
 
 Shape Table(Vec3 size, Paint top, Paint legs) {
   const float board = size.y * 0.13f, leg = size.y * 0.085f;
-  return Slab(RoundedRectangle(size.x, size.z, board * 1.5f, 3), board, top, board * 0.25f).Up(size.y - board) +
+  return Slab(RoundedRectangle(size.x, size.z, board * 1.5f, 3), board, top, board * 0.25f)
+             .Up(size.y - board) +
          Box({size.x - leg * 4, board, size.z - leg * 4}, legs, 0).Up(size.y - 2 * board) +
          Taper(leg * 0.7f, leg * 1.1f, size.y - board, legs, 8)
              .At(size.x / 2 - leg * 2.4f, 0, size.z / 2 - leg * 2.4f)
@@ -13,15 +14,16 @@ Shape Table(Vec3 size, Paint top, Paint legs) {
 }
 
 Shape Stool(float height, Paint seat, Paint legs) {
-  return (Cylinder(0.6f, 0.2f, seat, 10).Up(0.8f) + Rod({0, 0.01f, 0.5f}, {0, 0.82f, 0.33f}, 0.08f, legs, 5).Ring(4) +
+  return (Cylinder(0.6f, 0.2f, seat, 10).Up(0.8f) +
+          Rod({0, 0.01f, 0.5f}, {0, 0.82f, 0.33f}, 0.08f, legs, 5).Ring(4) +
           Torus(0.42f, 0.045f, legs, 4, 4).Up(0.35f))
       .Scaled(height);
 }
 
 Shape Cushion(float width, Paint paint) {
   const Outline square = RoundedRectangle(1, 1, 0.16f, 2);
-  return (Loft({Level(square, 0, 0.82f), Level(square, 0.06f), Level(square, 0.12f), Level(square, 0.18f, 0.82f),
-                Level(square, 0.2f, 0.5f)},
+  return (Loft({Level(square, 0, 0.82f), Level(square, 0.06f), Level(square, 0.12f),
+                Level(square, 0.18f, 0.82f), Level(square, 0.2f, 0.5f)},
                paint)
               .Smooth() +
           Ball(0.05f, Cream, 6).At(0, 0.09f, 0.66f).Turned(45).Ring(4))
@@ -49,7 +51,8 @@ Shape BookRow(float height, const std::vector<Paint>& covers) {
 
 Shape Mug(float height, Paint paint, Paint drink) {
   return (Lathe({{0.38f, 0}, {0.45f, 0.1f}, {0.45f, 1}, {0.36f, 1}, {0.36f, 0.7f}}, paint, 10) +
-          Cylinder(0.37f, 0.1f, drink, 10).Up(0.72f) + Tube(Arc(0.27f, -90, 90, 4), 0.07f, paint, 4).At(0.42f, 0.52f, 0))
+          Cylinder(0.37f, 0.1f, drink, 10).Up(0.72f) +
+          Tube(Arc(0.27f, -90, 90, 4), 0.07f, paint, 4).At(0.42f, 0.52f, 0))
       .Scaled(height);
 }
 
@@ -58,7 +61,8 @@ Shape Dish(float radius, Paint paint) {
 }
 
 Shape Bowl(float radius, Paint paint, Paint filling) {
-  return (Lathe({{0.45f, 0}, {0.45f, 0.1f}, {0.85f, 0.35f}, {1, 0.75f}, {0.9f, 0.75f}, {0.8f, 0.45f}}, paint) +
+  return (Lathe({{0.45f, 0}, {0.45f, 0.1f}, {0.85f, 0.35f}, {1, 0.75f}, {0.9f, 0.75f}, {0.8f, 0.45f}},
+                paint) +
           Cylinder(0.86f, 0.1f, filling).Up(0.5f))
       .Scaled(radius);
 }

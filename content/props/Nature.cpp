@@ -18,11 +18,15 @@ Shape Pine(float height, Paint needles) {
 }
 
 Shape Foliage(float radius, Paint leaves, int seed) {
-  return Blob(radius, leaves.Shaded(0.85f), seed, 0.09f).Scaled(1, 0.86f, 1).FadedUp(leaves.Shaded(1.14f)).Mottled(0.035f);
+  return Blob(radius, leaves.Shaded(0.85f), seed, 0.09f)
+      .Scaled(1, 0.86f, 1)
+      .FadedUp(leaves.Shaded(1.14f))
+      .Mottled(0.035f);
 }
 
 Shape LeafyTree(float height, Paint leaves, int seed, Paint bark) {
-  Shape tree = Lathe({{0.075f, 0}, {0.045f, 0.07f}, {0.032f, 0.6f}}, bark, 7) + Foliage(0.25f, leaves, seed).Up(0.78f);
+  Shape tree =
+      Lathe({{0.075f, 0}, {0.045f, 0.07f}, {0.032f, 0.6f}}, bark, 7) + Foliage(0.25f, leaves, seed).Up(0.78f);
   for (int bough = 0; bough < 3; ++bough) {
     const Vec3 end = Around(0.19f, bough * 120 + seed * 50) + AxisUp * (0.54f + 0.045f * bough);
     tree += Rod({0, 0.26f + 0.04f * bough, 0}, end, 0.02f, bark, 5);
@@ -32,7 +36,8 @@ Shape LeafyTree(float height, Paint leaves, int seed, Paint bark) {
 }
 
 Shape Bush(float radius, Paint leaves, int seed) {
-  return (Foliage(1, leaves, seed).Up(0.55f) + Foliage(0.65f, leaves.Shaded(1.07f), seed + 1).At(0.85f, 0.35f, 0.3f) +
+  return (Foliage(1, leaves, seed).Up(0.55f) +
+          Foliage(0.65f, leaves.Shaded(1.07f), seed + 1).At(0.85f, 0.35f, 0.3f) +
           Foliage(0.55f, leaves.Shaded(0.93f), seed + 2).At(-0.7f, 0.3f, 0.55f))
       .Warped([](Vec3 point) { return Vec3(point.x, std::max(point.y, 0.0f), point.z); })
       .Scaled(radius);
@@ -41,8 +46,13 @@ Shape Bush(float radius, Paint leaves, int seed) {
 Shape BerryBush(float radius, Paint leaves, Paint berries, int seed) {
   Shape bush = Bush(radius, leaves, seed);
   for (int berry = 0; berry < 9; ++berry) {
-    bush += Blob(0.14f, berries, 0, 0, 0).At(0, 0, 0.97f).Pitched(-18 - 7 * berry).Turned(137 * berry)
-                .Scaled(1, 0.88f, 1).Up(0.55f).Scaled(radius);
+    bush += Blob(0.14f, berries, 0, 0, 0)
+                .At(0, 0, 0.97f)
+                .Pitched(-18 - 7 * berry)
+                .Turned(137 * berry)
+                .Scaled(1, 0.88f, 1)
+                .Up(0.55f)
+                .Scaled(radius);
   }
   return bush;
 }
@@ -58,14 +68,16 @@ Shape Blossom(float radius, Paint petals, Paint heart, int petalCount) {
 }
 
 Shape Daisy(float height, Paint petals, Paint heart) {
-  return (Rod({0, 0, 0}, {0, 1, 0.06f}, 0.03f, DarkLeaf, 4) + LeafBlade(0.42f).Pitched(-35).Turned(70).Up(0.2f).Ring(2) +
+  return (Rod({0, 0, 0}, {0, 1, 0.06f}, 0.03f, DarkLeaf, 4) +
+          LeafBlade(0.42f).Pitched(-35).Turned(70).Up(0.2f).Ring(2) +
           Blossom(0.36f, petals, heart).Pitched(18).At(0, 1, 0.06f))
       .Scaled(height);
 }
 
 Shape FlowerClump(Paint petals, Paint heart) {
   return Tuft(0.3f) + Daisy(0.62f, petals, heart).Turned(45).At(-0.1f, 0, -0.1f) +
-         Daisy(0.46f, petals, heart).Turned(100).At(0.22f, 0, 0) + Daisy(0.38f, petals, heart).At(-0.02f, 0, 0.23f);
+         Daisy(0.46f, petals, heart).Turned(100).At(0.22f, 0, 0) +
+         Daisy(0.38f, petals, heart).At(-0.02f, 0, 0.23f);
 }
 
 Shape Tuft(float height, Paint paint) {
@@ -82,19 +94,23 @@ Shape Mushroom(float height, Paint cap) {
 
 Shape Boulder(float radius, Paint paint, int seed) {
   return Blob(1, paint.Shaded(0.86f), seed, 0.17f)
-      .Warped([](Vec3 point) { return Vec3(point.x, glm::clamp(point.y * 0.85f + 0.3f, 0.0f, 1.05f), point.z * 0.85f); })
+      .Warped([](Vec3 point) {
+        return Vec3(point.x, glm::clamp(point.y * 0.85f + 0.3f, 0.0f, 1.05f), point.z * 0.85f);
+      })
       .FadedUp(paint.Shaded(1.1f))
       .Mottled(0.04f)
       .Scaled(radius);
 }
 
 Shape Rocks(float radius, Paint paint, int seed) {
-  return Boulder(radius, paint, seed) + Boulder(radius * 0.55f, paint.Shaded(1.06f), seed + 1).At(radius, 0, radius * 0.45f) +
+  return Boulder(radius, paint, seed) +
+         Boulder(radius * 0.55f, paint.Shaded(1.06f), seed + 1).At(radius, 0, radius * 0.45f) +
          Boulder(radius * 0.36f, paint.Shaded(0.95f), seed + 2).At(-radius * 0.35f, 0, radius);
 }
 
 Shape Stump(float radius, float height) {
-  return Lathe({{radius * 1.3f, 0}, {radius * 1.03f, height * 0.3f}, {radius, height - 0.015f}}, DarkWood, 9).Mottled() +
+  return Lathe({{radius * 1.3f, 0}, {radius * 1.03f, height * 0.3f}, {radius, height - 0.015f}}, DarkWood, 9)
+             .Mottled() +
          Cylinder(radius * 0.85f, 0.015f, PaleWood, 9).Up(height - 0.015f);
 }
 

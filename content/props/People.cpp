@@ -10,11 +10,14 @@ Shape Leg(const Figure& figure) {
   const float reach = figure.sits ? 0.3f : 0;
   const Path path = figure.sits ? Path{{0, 0.42f, 0}, {0, 0.42f, 0.22f}, {0, 0.35f, reach}, {0, 0.06f, reach}}
                                 : Path{{0, 0.45f, 0}, {0, 0.06f, 0}};
-  return (Tube(path, 0.085f, paint).Smooth(70) + Box({0.17f, 0.1f, 0.25f}, Ink, 0.03f).At(0, 0, reach + 0.03f)).At(0.1f, 0, 0);
+  return (Tube(path, 0.085f, paint).Smooth(70) +
+          Box({0.17f, 0.1f, 0.25f}, Ink, 0.03f).At(0, 0, reach + 0.03f))
+      .At(0.1f, 0, 0);
 }
 
 Shape Arm(const Figure& figure, Vec3 hand) {
-  return Horn({{0.14f, 0.79f, 0}, hand}, 0.08f, 0.06f, figure.top).Smooth(70) + Ball(0.07f, figure.skin, 6).Smooth(70).At(hand);
+  return Horn({{0.14f, 0.79f, 0}, hand}, 0.08f, 0.06f, figure.top).Smooth(70) +
+         Ball(0.07f, figure.skin, 6).Smooth(70).At(hand);
 }
 
 Shape HairOf(const Figure& figure) {
@@ -37,11 +40,14 @@ Shape HatOf(const Figure& figure) {
   const Paint paint = figure.hatPaint;
   switch (figure.hat) {
     case Hat::Cap:
-      return Dome(0.31f, paint).Scaled(1, 0.85f, 1) + Slab(Oval(0.4f, 0.4f, 10), 0.04f, paint.Shaded(0.8f)).At(0, 0.01f, 0.25f);
+      return Dome(0.31f, paint).Scaled(1, 0.85f, 1) +
+             Slab(Oval(0.4f, 0.4f, 10), 0.04f, paint.Shaded(0.8f)).At(0, 0.01f, 0.25f);
     case Hat::Straw:
-      return Lathe({{0.48f, 0}, {0.28f, 0.07f}, {0.24f, 0.24f}, {0, 0.28f}}, paint) + Cylinder(0.295f, 0.07f, Coral).Up(0.06f);
+      return Lathe({{0.48f, 0}, {0.28f, 0.07f}, {0.24f, 0.24f}, {0, 0.28f}}, paint) +
+             Cylinder(0.295f, 0.07f, Coral).Up(0.06f);
     case Hat::Beanie:
-      return Dome(0.3f, paint).Up(0.02f) + Torus(0.28f, 0.055f, paint.Shaded(0.85f), 12, 4).Up(0.04f) + Ball(0.08f, White, 6).Up(0.36f);
+      return Dome(0.3f, paint).Up(0.02f) + Torus(0.28f, 0.055f, paint.Shaded(0.85f), 12, 4).Up(0.04f) +
+             Ball(0.08f, White, 6).Up(0.36f);
     case Hat::Chef:
       return Lathe({{0.29f, 0}, {0.26f, 0.2f}, {0.35f, 0.3f}, {0.3f, 0.42f}, {0, 0.46f}}, paint);
     case Hat::None:
@@ -61,8 +67,10 @@ Shape Head(const Figure& figure) {
 }  // namespace
 
 Shape Person(const Figure& figure) {
-  const Shape hips = Taper(figure.wearsSkirt ? 0.3f : 0.2f, 0.2f, figure.wearsSkirt ? 0.22f : 0.15f, figure.bottom, 10);
-  const Shape trunk = Lathe({{0.22f, 0.48f}, {0.2f, 0.76f}, {0.09f, 0.88f}}, figure.top, 10) + hips.Up(0.49f - hips.Extent().max.y);
+  const Shape hips =
+      Taper(figure.wearsSkirt ? 0.3f : 0.2f, 0.2f, figure.wearsSkirt ? 0.22f : 0.15f, figure.bottom, 10);
+  const Shape trunk = Lathe({{0.22f, 0.48f}, {0.2f, 0.76f}, {0.09f, 0.88f}}, figure.top, 10) +
+                      hips.Up(0.49f - hips.Extent().max.y);
   return Leg(figure).MirroredX() + trunk.Scaled(1, 1, 0.82f).Smooth() + Arm(figure, figure.rightHand) +
          Arm(figure, figure.leftHand).Scaled(-1, 1, 1) + Head(figure).Up(1.1f);
 }

@@ -27,7 +27,8 @@ Shape Crag(const Outline& outline, float height, Paint rock, Paint turf, int see
     Path& ring = rings.emplace_back(Level(Inset(outline, 0.1f - 0.45f * (1 - share)), rockHeight * share));
     if (course == courses) break;
     for (Vec3& point : ring) {
-      point += Vec3(Noise(point, seed), course == 0 ? 0 : Noise(point, seed + 1), Noise(point, seed + 2)) * 0.17f;
+      point +=
+          Vec3(Noise(point, seed), course == 0 ? 0 : Noise(point, seed + 1), Noise(point, seed + 2)) * 0.17f;
     }
   }
   return Loft(rings, rock).FadedDown(rock.Shaded(0.78f)).Mottled(0.07f) +
@@ -39,7 +40,8 @@ Shape Planks(float width, float depth, int count, Paint paint, float thickness) 
   Shape planks;
   for (int index = 0; index < count; ++index) {
     const Vec3 place(0, 0, (index + 0.5f) * pitch - depth / 2);
-    planks += Box({width, thickness, pitch - 0.02f}, paint.Shaded(1 + 0.06f * Noise(place)), 0.025f).At(place);
+    planks +=
+        Box({width, thickness, pitch - 0.02f}, paint.Shaded(1 + 0.06f * Noise(place)), 0.025f).At(place);
   }
   return planks;
 }
@@ -65,7 +67,8 @@ Shape SteppingStones(const Path& points, float radius, Paint paint) {
 Shape Stairs(int steps, Vec3 stepSize, Paint paint) {
   Shape stairs;
   for (int step = 0; step < steps; ++step) {
-    stairs += Box({stepSize.x, stepSize.y * (step + 1), stepSize.z}, paint.Shaded(step % 2 == 0 ? 1 : 0.95f), 0.035f)
+    stairs += Box({stepSize.x, stepSize.y * (step + 1), stepSize.z}, paint.Shaded(step % 2 == 0 ? 1 : 0.95f),
+                  0.035f)
                   .At(0, 0, -(step + 0.5f) * stepSize.z);
   }
   return stairs;
@@ -73,7 +76,8 @@ Shape Stairs(int steps, Vec3 stepSize, Paint paint) {
 
 Shape Strewn(const Shape& shape, const Path& points) {
   Shape strewn;
-  for (Vec3 point : points) strewn += shape.Scaled(1 + 0.18f * Noise(point, 1)).Turned(180 * Noise(point)).At(point);
+  for (Vec3 point : points)
+    strewn += shape.Scaled(1 + 0.18f * Noise(point, 1)).Turned(180 * Noise(point)).At(point);
   return strewn;
 }
 

@@ -8,7 +8,8 @@ namespace kestrapine::bake {
 
 inline Outputs ContentsOf(const TempFolder& folder) {
   Outputs contents;
-  for (const auto& file : FilesUnder(folder.Path())) contents[file.lexically_relative(folder.Path())] = ReadFile(file);
+  for (const auto& file : FilesUnder(folder.Path()))
+    contents[file.lexically_relative(folder.Path())] = ReadFile(file);
   return contents;
 }
 

@@ -20,7 +20,8 @@ Step Writing(const std::string& name, const std::string& input, const Outputs& f
 TEST(Oven, RedoesOnlyWhatChanged) {
   const TempFolder folder;
   const Step steady = Writing("steady", "1", {{"a/steady", "s"}});
-  EXPECT_EQ(Oven::Bake({steady, Writing("moving", "1", {{"b", "1"}, {"c", "1"}})}, folder.Path()).stepsRun, 2);
+  EXPECT_EQ(Oven::Bake({steady, Writing("moving", "1", {{"b", "1"}, {"c", "1"}})}, folder.Path()).stepsRun,
+            2);
 
   const Step moved = Writing("moving", "2", {{"b", "1"}, {"c", "2"}});
   const Oven::Report report = Oven::Bake({steady, moved}, folder.Path());

@@ -51,7 +51,9 @@ int main(int argc, char** argv) try {
   CLI::App* drawing = app.add_subcommand("sheet", "Draws a diorama from four sides, or all of them from one");
   drawing->add_option("id", id, "The diorama");
   drawing->add_option("-o,--output", picture, "The PNG file")->capture_default_str();
-  drawing->add_option("--size", sheet.side, "Pixels along one view")->capture_default_str()->check(CLI::Range(64, 2048));
+  drawing->add_option("--size", sheet.side, "Pixels along one view")
+      ->capture_default_str()
+      ->check(CLI::Range(64, 2048));
   drawing->add_option("--item", sheet.item, "Shows this item alone");
   drawing->add_flag("--replacements", sheet.showsReplacements, "Shows the second of each replaceable pair");
 

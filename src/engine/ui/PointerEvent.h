@@ -22,8 +22,8 @@ struct PointerEvent {
 };
 
 // A component gets pointer events by deriving from these. An event starts at the topmost graphic under
-// the pointer and goes to the enabled handlers of its kind on the nearest node, from there upward, with any. A
-// handler that was told of a press or a drag is told of its end, even if it has been switched off since.
+// the pointer and goes to the enabled handlers of its kind on the nearest node, from there upward, with any.
+// A handler that was told of a press or a drag is told of its end, even if it has been switched off since.
 
 class PressHandler {
  public:

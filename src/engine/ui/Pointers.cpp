@@ -113,7 +113,8 @@ Press Begin(int pointerId, Vec2 position) {
 void Release(Press& press) {
   Lift(press);
   const auto under = Receiver<ClickHandler>::NearestTo(Pointers::NodeAt(press.event.position));
-  if (press.event.canClick && press.clicked.node == under.node) press.clicked.Send(&ClickHandler::OnClick, press.event);
+  if (press.event.canClick && press.clicked.node == under.node)
+    press.clicked.Send(&ClickHandler::OnClick, press.event);
   EndDrag(press);
 }
 

@@ -20,8 +20,10 @@ const std::shared_ptr<Material>& MaterialOf(Finish finish) {
   static const std::array materials{
       std::make_shared<Material>(Material{.name = "matte"}),
       std::make_shared<Material>(Material{.name = "glow", .kind = MaterialKind::Glow}),
-      std::make_shared<Material>(Material{.name = "glass_trans", .kind = MaterialKind::Transparent, .opacity = 0.38f}),
-      std::make_shared<Material>(Material{.name = "water_trans", .kind = MaterialKind::Transparent, .opacity = 0.8f})};
+      std::make_shared<Material>(
+          Material{.name = "glass_trans", .kind = MaterialKind::Transparent, .opacity = 0.38f}),
+      std::make_shared<Material>(
+          Material{.name = "water_trans", .kind = MaterialKind::Transparent, .opacity = 0.8f})};
   return materials[static_cast<int>(finish)];
 }
 

@@ -21,8 +21,8 @@ constexpr int HighestPaidLevel = 2;
 Json RowOf(const Diorama& diorama) {
   constexpr std::array Difficulties{"ExtraEasy", "Easy", "Normal", "Hard", "ExtraHard"};
   const content::Listing& listing = diorama.listing;
-  Require(listing.difficulty >= 1 && listing.difficulty <= std::ssize(Difficulties), "{}: difficulty runs from 1 to {}",
-          diorama.id, Difficulties.size());
+  Require(listing.difficulty >= 1 && listing.difficulty <= std::ssize(Difficulties),
+          "{}: difficulty runs from 1 to {}", diorama.id, Difficulties.size());
   return {{"ID", diorama.id},
           {"difficulty", Difficulties[listing.difficulty - 1]},
           {"requiredLevel", listing.level},
@@ -71,22 +71,26 @@ void CheckLevels(const Json& rows, Faults& faults) {
   for (const Json& row : rows) {
     if (!row.at("isBasic")) levels[row.at("requiredLevel")].push_back(&row);
     if (row.at("unlockPrice") > 0 && row.at("requiredLevel") > HighestPaidLevel) {
-      faults.push_back(fmt::format("{} has a price, so it requires level {} or less", row.at("ID").dump(), HighestPaidLevel));
+      faults.push_back(fmt::format("{} has a price, so it requires level {} or less", row.at("ID").dump(),
+                                   HighestPaidLevel));
     }
   }
   int expected = 0;
   for (const auto& [level, members] : levels) {
-    if (level != ++expected) return faults.push_back(fmt::format("level {} is missing: levels run from 1 without a gap", expected));
+    if (level != ++expected)
+      return faults.push_back(fmt::format("level {} is missing: levels run from 1 without a gap", expected));
     const auto isComingSoon = [](const Json* row) { return row->at("isComingSoon").get<bool>(); };
     if (std::any_of(members.begin(), members.end(), isComingSoon)) {
       if (members.size() == 1 && level == levels.rbegin()->first) continue;
       faults.push_back(fmt::format("level {}: a coming-soon diorama stands alone in the last level", level));
-    } else if (std::none_of(members.begin(), members.end(), [](const Json* row) { return IsFreePuzzle(*row); })) {
+    } else if (std::none_of(members.begin(), members.end(),
+                            [](const Json* row) { return IsFreePuzzle(*row); })) {
       faults.push_back(fmt::format("level {} has no free, open diorama", level));
     }
   }
   const auto& first = levels[1];
-  if (first.size() < 2 || first[0]->at("ID") != TutorialDiorama || !IsFreePuzzle(*first[0]) || !IsFreePuzzle(*first[1])) {
+  if (first.size() < 2 || first[0]->at("ID") != TutorialDiorama || !IsFreePuzzle(*first[0]) ||
+      !IsFreePuzzle(*first[1])) {
     faults.push_back(fmt::format("level 1 lists {} first and another free diorama second", TutorialDiorama));
   }
 }
@@ -100,7 +104,8 @@ void CheckBasicDiorama(const Json& gameData, Faults& faults) {
   const Json& items = gameData.at("itemInfoList");
   for (SubCategory size : Categories::Table().at(Category::Plate)) {
     const auto isPlate = [&](const Json& row) {
-      return row.at("name").get<std::string>().starts_with(prefix) && row.at("subcategory") == Enums::Name(size);
+      return row.at("name").get<std::string>().starts_with(prefix) &&
+             row.at("subcategory") == Enums::Name(size);
     };
     if (std::none_of(items.begin(), items.end(), isPlate)) {
       faults.push_back(fmt::format("{} has no {} plate", BasicDiorama, Enums::Name(size)));
@@ -114,9 +119,11 @@ void CheckBasicDiorama(const Json& gameData, Faults& faults) {
 
 void CheckReferences(const Json& gameData, Faults& faults) {
   const auto require = [&](const char* list, const char* field, const Json& value) {
-    if (!FindRow(gameData, list, field, value)) faults.push_back(fmt::format("{} has no row {}", list, value.dump()));
+    if (!FindRow(gameData, list, field, value))
+      faults.push_back(fmt::format("{} has no row {}", list, value.dump()));
   };
-  for (const std::string rank : {"submit", "1", "2", "3", "5", "10"}) require("rewardBoxList", "ID", "contestRankReward_" + rank);
+  for (const std::string rank : {"submit", "1", "2", "3", "5", "10"})
+    require("rewardBoxList", "ID", "contestRankReward_" + rank);
   for (const Json& row : gameData.at("shopItemList")) require("rewardBoxList", "ID", row.at("ID"));
   for (const Json& key : gameData.at("defaultMyDioramaItems")) require("itemInfoList", "name", key);
   for (std::size_t icon = 0; icon < gameData.at("profileIcons").size(); ++icon) {
@@ -144,8 +151,10 @@ void AddCatalogue(Json& gameData, std::vector<const Diorama*> dioramas) {
     const content::Listing& listing = diorama->listing;
     return std::tuple(!listing.isBasic, listing.level, listing.gemPrice > 0, diorama->id);
   };
-  std::sort(dioramas.begin(), dioramas.end(), [&](const Diorama* a, const Diorama* b) { return placeOf(a) < placeOf(b); });
-  for (const char* list : {"dioramaInfoList", "itemInfoList", "replaceItemDataList"}) gameData[list] = Json::array();
+  std::sort(dioramas.begin(), dioramas.end(),
+            [&](const Diorama* a, const Diorama* b) { return placeOf(a) < placeOf(b); });
+  for (const char* list : {"dioramaInfoList", "itemInfoList", "replaceItemDataList"})
+    gameData[list] = Json::array();
   AddSurroundingRows(gameData, DefaultSurroundings());
   for (const Diorama* diorama : dioramas) {
     gameData["dioramaInfoList"].push_back(RowOf(*diorama));
@@ -159,7 +168,8 @@ void AddCatalogue(Json& gameData, std::vector<const Diorama*> dioramas) {
 }
 
 void AddOutsideDiorama(Json& gameData, const Diorama& diorama, const std::vector<std::string>& itemNames) {
-  Require(!FindRow(gameData, "dioramaInfoList", "ID", diorama.id), "the catalogue already has a diorama {}", diorama.id);
+  Require(!FindRow(gameData, "dioramaInfoList", "ID", diorama.id), "the catalogue already has a diorama {}",
+          diorama.id);
   Json& rows = gameData["dioramaInfoList"];
   const auto lastFree = std::find_if(rows.rbegin(), rows.rend(), [&](const Json& row) {
     return IsFreePuzzle(row) && row.at("requiredLevel") == diorama.listing.level;

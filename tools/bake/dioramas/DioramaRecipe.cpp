@@ -21,7 +21,8 @@ void BakeModel(const Diorama& diorama, Outputs& outputs) {
   if (diorama.hasOwnSurroundings) AddSurroundings(diorama, outputs);
 }
 
-void BakeImport(const Diorama& diorama, const std::filesystem::path& assets, Studio& studio, Outputs& outputs) {
+void BakeImport(const Diorama& diorama, const std::filesystem::path& assets, Studio& studio,
+                Outputs& outputs) {
   Refuse(FindFlicker(Survey(*Assemble(diorama), diorama)));
   outputs = ImportModel(ReadFile(assets / ModelFile(diorama.id)), diorama, studio);
   if (diorama.hasOwnSurroundings) AddLightIcon(diorama, studio, outputs);
@@ -41,10 +42,12 @@ void BakeGameData(const std::filesystem::path& tables, Outputs& outputs) {
 // that gave a different model, or when the code that checks and draws it has changed.
 const Recipe recipe([](Plan& plan) {
   const auto studio = std::make_shared<Studio>();
-  const Fingerprint importer = plan.Sources({"tools/bake/dioramas", "content/kit/Diorama.h", "src/engine/render"});
+  const Fingerprint importer =
+      plan.Sources({"tools/bake/dioramas", "content/kit/Diorama.h", "src/engine/render"});
   plan.Add({.name = "default surroundings",
             .inputs = importer,
-            .make = [studio](Outputs& outputs) {
+            .make =
+                [studio](Outputs& outputs) {
                   AddSurroundings(DefaultSurroundings(), outputs);
                   AddLightIcon(DefaultSurroundings(), *studio, outputs);
                 },
@@ -56,7 +59,8 @@ const Recipe recipe([](Plan& plan) {
               .usesEngine = true});
     plan.Add({.name = "import " + id,
               .inputs = plan.Sources({"content/dioramas/" + id + ".cpp"}).Add(importer.Hex()),
-              .make = [id, studio, assets = plan.assets](Outputs& outputs) { BakeImport(Exhibit::Get(id), assets, *studio, outputs); },
+              .make = [id, studio, assets = plan.assets](
+                          Outputs& outputs) { BakeImport(Exhibit::Get(id), assets, *studio, outputs); },
               .usesEngine = true,
               .bakedInputs = {ModelFile(id)}});
   }

@@ -144,7 +144,8 @@ int GltfWriter::AddAccessor(const std::vector<Element>& elements, int target, Js
   const std::size_t length = elements.size() * sizeof(Element);
   accessor["count"] = elements.size();
   accessor["bufferView"] =
-      Append("bufferViews", {{"buffer", 0}, {"byteOffset", buffer.size()}, {"byteLength", length}, {"target", target}});
+      Append("bufferViews",
+             {{"buffer", 0}, {"byteOffset", buffer.size()}, {"byteLength", length}, {"target", target}});
   buffer.append(reinterpret_cast<const char*>(elements.data()), length);
   return Append("accessors", std::move(accessor));
 }
@@ -154,18 +155,22 @@ Json GltfWriter::AddGeometry(const Mesh& mesh) {
   std::vector<glm::u16vec4> colors;
   for (Color color : data.colors) colors.emplace_back(Vec4(Linear(color), 1) * 65535.0f + 0.5f);
   std::vector<std::uint32_t> indices = data.indices;
-  for (std::size_t first = 0; first < indices.size(); first += 3) std::swap(indices[first + 1], indices[first + 2]);
+  for (std::size_t first = 0; first < indices.size(); first += 3)
+    std::swap(indices[first + 1], indices[first + 2]);
   const Vec3 a = Mirrored(mesh.LocalBounds().min), b = Mirrored(mesh.LocalBounds().max);
 
   Json primitive;
-  primitive["attributes"]["POSITION"] = AddAccessor(
-      Mirrored(data.positions), VertexTarget,
-      {{"componentType", Float}, {"type", "VEC3"}, {"min", Exact(glm::min(a, b))}, {"max", Exact(glm::max(a, b))}});
+  primitive["attributes"]["POSITION"] = AddAccessor(Mirrored(data.positions), VertexTarget,
+                                                    {{"componentType", Float},
+                                                     {"type", "VEC3"},
+                                                     {"min", Exact(glm::min(a, b))},
+                                                     {"max", Exact(glm::max(a, b))}});
   primitive["attributes"]["NORMAL"] =
       AddAccessor(Mirrored(data.normals), VertexTarget, {{"componentType", Float}, {"type", "VEC3"}});
-  primitive["attributes"]["COLOR_0"] =
-      AddAccessor(colors, VertexTarget, {{"componentType", UnsignedShort}, {"type", "VEC4"}, {"normalized", true}});
-  primitive["indices"] = AddAccessor(indices, IndexTarget, {{"componentType", UnsignedInt}, {"type", "SCALAR"}});
+  primitive["attributes"]["COLOR_0"] = AddAccessor(
+      colors, VertexTarget, {{"componentType", UnsignedShort}, {"type", "VEC4"}, {"normalized", true}});
+  primitive["indices"] =
+      AddAccessor(indices, IndexTarget, {{"componentType", UnsignedInt}, {"type", "SCALAR"}});
   return primitive;
 }
 

@@ -35,8 +35,10 @@ void AddParts(Node& root, const Node& object, const Node& part, bool isIncluded)
     copy.SetRotation(Straightening(object) * part.Rotation());
     copy.SetLocalScale(part.Scale());
     for (const auto& component : part.Components()) {
-      if (const auto* renderer = dynamic_cast<const MeshRenderer*>(component.get())) copy.Add<MeshRenderer>(*renderer);
-      if (const auto* emitter = dynamic_cast<const ParticleEmitter*>(component.get())) copy.Add<ParticleEmitter>(*emitter);
+      if (const auto* renderer = dynamic_cast<const MeshRenderer*>(component.get()))
+        copy.Add<MeshRenderer>(*renderer);
+      if (const auto* emitter = dynamic_cast<const ParticleEmitter*>(component.get()))
+        copy.Add<ParticleEmitter>(*emitter);
       if (const auto* water = dynamic_cast<const Water*>(component.get())) copy.Add<Water>(*water);
     }
   }

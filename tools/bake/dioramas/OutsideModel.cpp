@@ -21,7 +21,8 @@ void AddName(Json& localeData, const std::string& id) {
 
 void ImportOutsideModel(const std::filesystem::path& file, const std::filesystem::path& assets) {
   content::Diorama diorama(file.stem());
-  Require(!diorama.id.starts_with('.'), "{}: the file's stem is the diorama's id, and cannot start with a dot", file.string());
+  Require(!diorama.id.starts_with('.'),
+          "{}: the file's stem is the diorama's id, and cannot start with a dot", file.string());
   diorama.hasOwnSurroundings = false;
   const std::string bytes = ReadFile(file);
   Json gameData = Json::parse(ReadFile(assets / "GameData.json"));

@@ -34,7 +34,8 @@ SightMap::SightMap(const View& view, int side, std::size_t objectCount)
       pixels(side * side),
       sightings(objectCount) {}
 
-std::vector<SightMap::Sighting> SightMap::Look(const std::vector<const Node*>& objects, const View& view, int side) {
+std::vector<SightMap::Sighting> SightMap::Look(const std::vector<const Node*>& objects, const View& view,
+                                               int side) {
   SightMap map(view, side, objects.size());
   for (bool opaque : {true, false}) {
     for (int object = 0; object < std::ssize(objects); ++object) {
@@ -56,7 +57,8 @@ void SightMap::Draw(const MeshRenderer& renderer, int object) {
   const float handedness = glm::sign(glm::determinant(transform));
   for (std::size_t first = 0; first < mesh.indices.size(); first += 3) {
     std::array<Vec3, 3> corners;
-    for (int corner = 0; corner < 3; ++corner) corners[corner] = transform * Vec4(mesh.positions[mesh.indices[first + corner]], 1);
+    for (int corner = 0; corner < 3; ++corner)
+      corners[corner] = transform * Vec4(mesh.positions[mesh.indices[first + corner]], 1);
     const Vec3 normal = glm::cross(corners[1] - corners[0], corners[2] - corners[0]) * handedness;
     if (normal.z == 0 || (normal.z > 0 && !renderer.material->isDoubleSided)) continue;
     const Color color = mesh.colors[mesh.indices[first]] * renderer.material->color;
@@ -81,7 +83,8 @@ void SightMap::Fill(const std::array<Vec3, 3>& corners, Pixel fragment, bool isO
       Pixel& pixel = pixels[y * side + x];
       if (!isOpaque) {
         sightings[fragment.object].visiblePixels += fragment.depth < pixel.depth;
-      } else if (glm::abs(fragment.depth - pixel.depth) < SameDepth && glm::dot(fragment.normal, pixel.normal) > 0.9999f) {
+      } else if (glm::abs(fragment.depth - pixel.depth) < SameDepth &&
+                 glm::dot(fragment.normal, pixel.normal) > 0.9999f) {
         pixel.flickers |= inside > Edge && LookDifferent(fragment.color, pixel.color);
       } else if (fragment.depth < pixel.depth) {
         pixel = fragment;
@@ -99,7 +102,8 @@ void SightMap::Count(const std::vector<const Node*>& objects) {
     ++sighting.visiblePixels;
     if (!pixel.flickers) continue;
     ++sighting.flickeringPixels;
-    sighting.flickeringPoint = objects[pixel.object]->ToLocal(toWorld * Vec4(index % side, index / side, pixel.depth, 1));
+    sighting.flickeringPoint =
+        objects[pixel.object]->ToLocal(toWorld * Vec4(index % side, index / side, pixel.depth, 1));
   }
 }
 

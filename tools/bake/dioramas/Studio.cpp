@@ -1,8 +1,7 @@
 #include "bake/dioramas/Studio.h"
 
-#include <unistd.h>
-
 #include <fmt/core.h>
+#include <unistd.h>
 
 #include "bake/dioramas/Surroundings.h"
 #include "engine/core/Random.h"
@@ -43,7 +42,8 @@ Studio::~Studio() {
 void Studio::Open() {
   if (engine) return;
   dataFolder = std::filesystem::temp_directory_path() / fmt::format("kestrapine-studio-{}", getpid());
-  engine = std::make_unique<Engine>(EngineOptions{.application = {.dataFolder = dataFolder}, .size = {64, 64}, .offscreen = true});
+  engine = std::make_unique<Engine>(
+      EngineOptions{.application = {.dataFolder = dataFolder}, .size = {64, 64}, .offscreen = true});
   engine->SetDrawing(false);
   Renderer::SetQuality(Renderer::QualityPresets.size() - 1);
 }
@@ -55,7 +55,8 @@ Picture Studio::Take(const Node& model, const Shot& shot) {
   Node& stage = Scenes::Root().AddChild("Stage");
   stage.AddCopyOf(model).SetEulerAngles({0, shot.turn, 0});
   stage.AddCopyOf(Model::Decode(LightModel("Light", shot.lighting), "Light")->Root());
-  if (shot.backdrop) stage.AddCopyOf(Model::Decode(BackdropModel("Backdrop", *shot.backdrop), "Backdrop")->Root());
+  if (shot.backdrop)
+    stage.AddCopyOf(Model::Decode(BackdropModel("Backdrop", *shot.backdrop), "Backdrop")->Root());
 
   RenderTexture target(IVec2(shot.side));
   AddCamera(stage, shot).Render(target);

@@ -24,7 +24,8 @@ void AddBackdrop(const std::string& name, const Backdrop& backdrop, Outputs& out
   outputs["BackGround/mat/" + name + ".json"] = material.dump(1);
   outputs["Background/" + name + ".glb"] = BackdropModel(name, backdrop);
   // The puzzle asks for the default under the other spelling.
-  if (name == DioramaItemData::DefaultBackground) outputs["BackGround/" + name + ".glb"] = BackdropModel(name, backdrop);
+  if (name == DioramaItemData::DefaultBackground)
+    outputs["BackGround/" + name + ".glb"] = BackdropModel(name, backdrop);
 }
 
 std::string CubeMapPicture(const content::Lighting& lighting) {
@@ -91,7 +92,8 @@ void AddSurroundings(const Diorama& diorama, Outputs& outputs) {
   outputs[CubeMapPath(diorama) + ".png"] = CubeMapPicture(diorama.lighting);
   outputs[PostProcessPath(diorama) + ".json"] = Describe(diorama.postProcess).dump(1);
   AddBackdrop(BackdropName(diorama), diorama.backdrop, outputs);
-  if (diorama.replacementBackdrop) AddBackdrop(ReplacementBackdropName(diorama), *diorama.replacementBackdrop, outputs);
+  if (diorama.replacementBackdrop)
+    AddBackdrop(ReplacementBackdropName(diorama), *diorama.replacementBackdrop, outputs);
 }
 
 }  // namespace kestrapine::bake

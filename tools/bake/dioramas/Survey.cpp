@@ -12,7 +12,8 @@ namespace {
 std::vector<const Node*> InPuzzleOrder(const Node& model) {
   std::vector<const Node*> children(model.Children().begin(), model.Children().end());
   for (std::size_t index = 1; index < children.size(); ++index) {
-    const bool movesUp = children[index]->IsActive() && ModelNameHelper::Contains(children[index]->name, ModelTags::REP);
+    const bool movesUp =
+        children[index]->IsActive() && ModelNameHelper::Contains(children[index]->name, ModelTags::REP);
     if (movesUp) std::swap(children[index], children[index - 1]);
   }
   return children;
