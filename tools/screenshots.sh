@@ -6,5 +6,6 @@ source tools/prepare.sh
 
 install_packages play
 build release play-tests kestrapine-bake
+mkdir -p docs/pictures
 KESTRAPINE_PICTURES=$PWD/docs/pictures build/tests/play-tests --gtest_filter='Tour.*'
 build/bin/kestrapine-bake sheet --size 360 -o docs/pictures/dioramas.png
