@@ -63,12 +63,16 @@ TEST_F(GameInAWindow, ANewPlayerFinishesTheFirstPuzzleByMouse) {
     return false;
   }));
   // The same corner leads out of the share buttons, the overlay and the puzzle, to the white bottom bar.
-  EXPECT_TRUE(Eventually([&] {
-    if (Pixel({4, 955}) == Color::White()) return true;
-    Click(corner);
-    std::this_thread::sleep_for(500ms);
-    return false;
-  }));
+  // There a click too many opens the profile, which Escape closes.
+  for (int attempt = 1; Pixel({4, 955}) != Color::White(); ++attempt) {
+    ASSERT_LT(attempt, 120) << "The catalogue never showed";
+    if (attempt % 8 == 0) {
+      Xdo({"key", "Escape"});
+    } else {
+      Click(corner);
+    }
+    std::this_thread::sleep_for(1s);
+  }
 
   game->Signal(SIGTERM);
   EXPECT_EQ(game->Wait(), 0);
