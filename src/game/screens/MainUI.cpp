@@ -43,6 +43,9 @@ DioramaListUIPanel& MainUI::ListUIPanel() const {
 void MainUI::ShowMainPanel(MainPanel index) {
   if (const auto requirement = RequirementOf(index)) {
     PopupManager::Instance()->ShowMessage(*requirement, ToastDuration);
+    // The developer tools can lock the very panel that a closing one leads back to.
+    const auto isShown = [](const Ref<UIPanel>& panel) { return panel && panel->GetNode().IsActive(); };
+    if (std::ranges::none_of(panels, isShown)) ShowMainPanel(MainPanel::Catalogue);
     return;
   }
 

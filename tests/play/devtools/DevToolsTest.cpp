@@ -39,6 +39,17 @@ TEST(DevTools, AReleaseBuildHasNone) {
   for (const UiNode& node : player.Look().nodes) EXPECT_THAT(node.path, Not(HasSubstr("AdminPuzzleUI/")));
 }
 
+TEST(DevTools, LosingALevelInTheEditorStillLeavesAWayOut) {
+  Player player = PlayerInMain({}, Debug);
+  player.Tap("myDioramasButton");
+  player.Tap("editButton");
+  player.Tap("adminButton");
+  UseTool(player, "downLevelButton");
+  player.Tap("AdminMainPopup/card/closeButton");
+  player.Tap("topBar/backButton");
+  player.WaitFor(GroupOf(1));
+}
+
 TEST(DevTools, ChangeLevelAndHintsAndShowAnAdvert) {
   Player player = PlayerInMain({.level = 1, .save = {{"hints", 1}}}, Debug);
   player.Tap("adminButton");
