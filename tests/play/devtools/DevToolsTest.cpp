@@ -47,7 +47,7 @@ TEST(DevTools, LosingALevelInTheEditorStillLeavesAWayOut) {
   UseTool(player, "downLevelButton");
   player.Tap("AdminMainPopup/card/closeButton");
   player.Tap("topBar/backButton");
-  player.WaitFor(GroupOf(1));
+  player.WaitFor("DioramaListUIPanel");
 }
 
 TEST(DevTools, ChangeLevelAndHintsAndShowAnAdvert) {
