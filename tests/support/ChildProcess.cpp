@@ -65,7 +65,7 @@ ChildProcess::Outcome ChildProcess::Run(std::vector<std::string> command) {
   ChildProcess process(std::move(command), folder / "errors");
   shutdown(process.socket, SHUT_WR);
   std::string text;
-  while (const std::optional<std::string> line = process.ReadLine()) text += *line + '\n';
+  for (int byte; (byte = getc_unlocked(process.output)) != EOF;) text += static_cast<char>(byte);
   return {process.Wait(), text, Files::Read(folder / "errors")};
 }
 
@@ -83,7 +83,7 @@ std::optional<std::string> ChildProcess::ReadLine() {
   for (int byte; (byte = getc_unlocked(output)) != EOF; line += static_cast<char>(byte)) {
     if (byte == '\n') return line;
   }
-  return line.empty() ? std::nullopt : std::optional(line);
+  return std::nullopt;
 }
 
 void ChildProcess::Signal(int signal) {

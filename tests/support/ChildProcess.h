@@ -30,7 +30,7 @@ class ChildProcess {
   static std::string Built(const std::string& program);
 
   void WriteLine(const std::string& line);
-  /// Nothing once the program has closed its output.
+  /// Nothing once the program has closed its output. A line that its end cut short counts as none.
   std::optional<std::string> ReadLine();
 
   pid_t Id() const { return id; }
