@@ -174,7 +174,8 @@ class PlayData {
   static void SetCurrentMyDioramaIndex(int index) { Data().currentDioramaIndex = index; }
   /// Gives the new slot's index, or fails with "no_gem".
   static void UnlockMyDioramaSlot(const Callback<int>& onSuccess, const OnError& onError);
-  /// Starts slot 0 afresh, and makes sure that the player owns the tutorial's box.
+  /// Starts slot 0 afresh, and makes sure that the player owns the tutorial's box. What slot 0 held goes back
+  /// to the inventory, so that owned and placed counts come to the same as before.
   static void InitMyDioramaTutorial();
 
   // Identity and contests

@@ -1,5 +1,8 @@
 // Puzzles, levels, tutorials, achievements, the player's dioramas and identity.
 
+#include <algorithm>
+#include <map>
+
 #include "game/base/Narrow.h"
 #include "game/data/GameData.h"
 #include "game/player/PlayData.h"
@@ -153,8 +156,22 @@ void PlayData::UnlockMyDioramaSlot(const Callback<int>& onSuccess, const OnError
 }
 
 void PlayData::InitMyDioramaTutorial() {
-  GetMyDiorama(0) = NewDiorama();
-  SetDirty();
+  if (!HasMyDiorama(0)) {
+    AddMyDiorama(NewDiorama());
+  } else {
+    // Starting over undoes what was placed: the items go back to the inventory, less those of the fresh
+    // slot, which come out of it where they are owned. So nothing is lost or gained by leaving midway.
+    MyDioramaData fresh = NewDiorama();
+    std::map<std::string, int> returned;
+    for (const MyDioramaItemData& item : GetMyDiorama(0).items) ++returned[item.key];
+    for (const MyDioramaItemData& item : fresh.items) --returned[item.key];
+    for (const auto& [key, count] : returned) {
+      if (count > 0) AddInvenItem(key, count);
+      if (count < 0 && HasInvenItem(key)) RemoveInvenItem(key, std::min(-count, GetInvenItemCount(key)));
+    }
+    GetMyDiorama(0) = std::move(fresh);
+    SetDirty();
+  }
   SetCurrentMyDioramaIndex(0);
   if (!HasInvenItem(TutorialConstants::BasicBox)) AddInvenItem(TutorialConstants::BasicBox, 1);
 }

@@ -14,6 +14,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::Pair;
+using testing::UnorderedElementsAre;
 
 class PlayerState : public SmallGame {
  protected:
@@ -160,6 +161,24 @@ TEST_F(PlayerState, NewSlotsHoldTheDefaultItemsAndGrantOneLight) {
   PlayData::InitMyDioramaTutorial();
   EXPECT_TRUE(first.IsDefault());
   EXPECT_EQ(PlayData::GetInvenItemCount(TutorialConstants::BasicBox), 1);
+}
+
+TEST_F(PlayerState, StartingTheEditorTutorialOverGivesBackWhatTheSlotHeld) {
+  // The plate was replaced by a cow, and went back to the inventory; a barn was placed beside it.
+  PlayData::GetMyDiorama(0).items = {{.key = "0001_Farm/Cow"},
+                                     {.key = "b0000_basic/box001"},
+                                     {.key = "0001_Farm/Barn"},
+                                     {.key = "0001_Farm/Cow"}};
+  PlayData::AddInvenItem("b0000_basic/plate", 1);
+  PlayData::AddInvenItem("b0000_basic/box001", 1);
+  for (int start = 0; start < 2; ++start) {
+    PlayData::InitMyDioramaTutorial();
+    EXPECT_TRUE(PlayData::GetMyDiorama(0).IsDefault());
+    EXPECT_THAT(PlayData::Data().invenItems,
+                UnorderedElementsAre(Pair("0001_Farm/Barn", 1), Pair("0001_Farm/Cow", 2),
+                                     Pair("Light_0000_defaultDay", 1), Pair("b0000_basic/box001", 1),
+                                     Pair("b0000_basic/plate", 0)));
+  }
 }
 
 TEST_F(PlayerState, ASaveCannotPointAtASlotThatIsNotThere) {
