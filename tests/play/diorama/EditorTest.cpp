@@ -37,12 +37,7 @@ int Owned(Player& player, const std::string& key) {
 }
 
 int OwnedAndPlaced(Player& player, const std::string& key) {
-  int count = Owned(player, key);
-  const Json save = player.Save();
-  for (const Json& slot : save["myDioramas"]) {
-    for (const Json& item : slot["items"]) count += item["key"] == key;
-  }
-  return count;
+  return ItemTotals(player.Save())[key];
 }
 
 Picture Thumbnail(Player& player, int slot = 0) {

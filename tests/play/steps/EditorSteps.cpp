@@ -21,6 +21,15 @@ Json SavedSlot(Json items) {
   return {{"items", std::move(items)}};
 }
 
+std::map<std::string, int> ItemTotals(const Json& save) {
+  std::map<std::string, int> totals;
+  for (const auto& [key, count] : save["invenItems"].items()) totals[key] += count.get<int>();
+  for (const Json& slot : save["myDioramas"]) {
+    for (const Json& item : slot["items"]) ++totals[item["key"].get<std::string>()];
+  }
+  return totals;
+}
+
 void OpenEditor(Player& player) {
   player.Tap("myDioramasButton");
   player.Tap("editButton");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "tests/play/steps/MainSteps.h"
 
 namespace kestrapine {
@@ -13,6 +15,8 @@ Vec3 ToVec3(const Json& numbers);
 Json SavedItem(const std::string& key, Vec3 position = Vec3(0));
 /// A save's slot with those items.
 Json SavedSlot(Json items);
+/// For each item key, how many of it the save owns and places in all its slots together.
+std::map<std::string, int> ItemTotals(const Json& save);
 
 /// From the catalogue, on the main slot.
 void OpenEditor(Player& player);
