@@ -2,6 +2,7 @@
 
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/UiRect.h"
+#include "game/diorama/CameraController.h"
 #include "game/diorama/SlotPictures.h"
 #include "game/player/PlayData.h"
 #include "game/text/Locale.h"
@@ -103,6 +104,8 @@ Routine MyDioramaSlotPopup::TakeMissingPictures() {
   for (const MyDioramaSlotData& row : std::vector(dataList)) {
     if (row.isLocked || !SlotPictures::IsMissing(row.index)) continue;
     co_await NextFrame();
+    // Taking a picture moves the camera, and would stop it on its way.
+    co_await Until([] { return !CameraController::Instance()->IsFocusing(); });
     SlotPictures::Ensure(row.index);
     const auto isRow = [&row](const MyDioramaSlotItem& cell) { return cell.Data.index == row.index; };
     if (MyDioramaSlotItem* cell = slotList->FindItem(isRow)) cell->ShowThumbnail();
