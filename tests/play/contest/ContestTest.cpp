@@ -178,6 +178,19 @@ TEST(Contest, ADioramaFromAnotherMachineIsPicturedThereAndEntered) {
   EXPECT_EQ(PictureIn(visitor, "contest/en/1/0.png"), taken);
 }
 
+TEST(Contest, AnEmptySlotGetsNoPictureAndIsRefused) {
+  const Json save = {{"myDioramas", Json::array({SavedSlot(Json::array())})}};
+  Player player = PlayerInMain({.save = save}, {.prefs = {{"contest.guide", 1}}});
+  OpenContests(player);
+  ChooseEntry(player);
+  EXPECT_EQ(player.Text("MessagePopup"), "Decorate a diorama of your own, then enter it!");
+  EXPECT_FALSE(std::filesystem::exists(player.DataFolder() / "images/mydiorama0.png"));
+  player.Tap("submitButton");
+  player.WaitFor("slot0");
+  player.Wait(0.2);
+  EXPECT_FALSE(player.Sees("slot0/picture/thumbnailIcon"));
+}
+
 /// Their answers wait for the next frame, and whatever is sent then is held again.
 void LetHeldRequestsThrough(Player& player) {
   player.Do("network on");
