@@ -22,6 +22,11 @@ std::vector<Ref<MyDiorama>> Refs(const std::vector<MyDiorama*>& dioramas) {
   return {dioramas.begin(), dioramas.end()};
 }
 
+bool HasPicture(int slotIndex) {
+  std::error_code error;
+  return std::filesystem::exists(ImageUtility::GetPath(ImageUtility::SlotThumbnailName(slotIndex)), error);
+}
+
 ThumbnailCamera& Photographer() {
   static Ref<ThumbnailCamera> camera;
   if (!camera) camera = Scenes::Root().AddChild("slotPictures").Add<ThumbnailCamera>();
@@ -78,14 +83,13 @@ class Stand {
 }  // namespace
 
 bool SlotPictures::IsMissing(int slotIndex) {
-  if (!PlayData::HasMyDiorama(slotIndex) || PlayData::GetMyDiorama(slotIndex).items.empty()) return false;
-  std::error_code error;
-  return !std::filesystem::exists(ImageUtility::GetPath(ImageUtility::SlotThumbnailName(slotIndex)), error);
+  return PlayData::HasMyDiorama(slotIndex) && !PlayData::GetMyDiorama(slotIndex).items.empty() &&
+         !HasPicture(slotIndex);
 }
 
 bool SlotPictures::Ensure(int slotIndex) {
+  if (!IsMissing(slotIndex)) return HasPicture(slotIndex);
   const std::string name = ImageUtility::SlotThumbnailName(slotIndex);
-  if (!IsMissing(slotIndex)) return std::filesystem::exists(ImageUtility::GetPath(name));
   Log::Info("Taking the missing picture of slot {}", slotIndex);
   bool isTaken = false;
   LogExceptions([&] {
