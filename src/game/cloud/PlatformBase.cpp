@@ -6,6 +6,7 @@
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "game/base/PrefsHelper.h"
+#include "game/player/ImageUtility.h"
 #include "game/player/PlayData.h"
 #include "game/text/Locale.h"
 #include "game/ui/Popup.h"
@@ -88,6 +89,8 @@ bool PlatformBase::InstallSave(const std::string& bytes) {
     return false;
   }
   PlayData::SaveToDisk();
+  // They show the slots of the save that was replaced; the new one's are taken when they are wanted.
+  ImageUtility::RemoveSlotThumbnails();
   Alert(Locale::Get("platform.popup.msg.loaded"),
         {&Scenes::Root(), [] { SceneSwitch::ThroughLoadingScreen(SceneSwitch::MainScene); }});
   return true;

@@ -16,6 +16,7 @@
 #include "game/contest/EntryPictures.h"
 #include "game/data/GameData.h"
 #include "game/diorama/MyDioramaSlotPopup.h"
+#include "game/diorama/SlotPictures.h"
 #include "game/online/DBManager.h"
 #include "game/player/ImageUtility.h"
 #include "game/player/PlayData.h"
@@ -203,7 +204,7 @@ void ContestVoteTabUI::OnSlotChosen(int slotIndex) {
 bool ContestVoteTabUI::Submit(int slotIndex) {
   Log::Info("SubmitMyDiorama() userID: {}", DBManager::UserID());
   const MyDioramaData& diorama = PlayData::GetMyDiorama(slotIndex);
-  if (diorama.IsDefault()) return false;
+  if (diorama.IsDefault() || !SlotPictures::Ensure(slotIndex)) return false;
   const std::optional<std::string> picture = ImageUtility::CopyImage(
       ImageUtility::SlotThumbnailName(slotIndex), ContestSubmitButton::SubmitImageName);
   if (!picture) return false;

@@ -43,6 +43,7 @@ class CameraController : public Singleton<CameraController> {
   void FocusCamera(Vec3 targetPosition, float duration, Callback<> onComplete = {});
   /// Leaves the camera where it is, and drops the completion action.
   void StopFocusing() { focusing.Kill(); }
+  bool IsFocusing() const { return focusing.IsActive(); }
 
  protected:
   void OnCreated() override;

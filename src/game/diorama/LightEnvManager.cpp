@@ -60,6 +60,7 @@ void LightEnvManager::SetLight(const std::string& name) {
   Instantiate(lights.at(light), *lightContainer);
   ThumbnailGenerator::KeepLightOffPreviews(*lightContainer);
   UpdateCubemap(light.substr(LightPrefix.size()));
+  shown.light = name;
 }
 
 void LightEnvManager::SetBackground(const std::string& name) {
@@ -68,12 +69,18 @@ void LightEnvManager::SetBackground(const std::string& name) {
   Log::Info("LoadBackground: {}", backdrop);
   RemoveBackground();
   background = Instantiate(backdrops.at(backdrop), *backgroundCamera);
+  shown.background = name;
 }
 
 void LightEnvManager::Clear() {
   RemoveLight();
   RemoveBackground();
   if (PostProcess* effect = MainEffect()) effect->settings = nullptr;
+}
+
+void LightEnvManager::Show(const Scenery& scenery) {
+  scenery.light ? SetLight(*scenery.light) : RemoveLight();
+  scenery.background ? SetBackground(*scenery.background) : RemoveBackground();
 }
 
 void LightEnvManager::SetIBLCubemap(Node& target) {
@@ -104,11 +111,13 @@ void LightEnvManager::UpdateCubemap(const std::string& dioramaID) {
 
 void LightEnvManager::RemoveLight() {
   TransformHelper::RemoveAllChild(*lightContainer);
+  shown.light.reset();
 }
 
 void LightEnvManager::RemoveBackground() {
   background = nullptr;
   TransformHelper::RemoveAllChild(*backgroundCamera);
+  shown.background.reset();
 }
 
 }  // namespace kestrapine

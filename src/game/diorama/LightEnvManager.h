@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "game/base/Singleton.h"
@@ -21,12 +22,21 @@ class LightEnvManager : public Singleton<LightEnvManager> {
   std::shared_ptr<CubeMap> defaultCubemap;
   Ref<Node> background;
 
+  /// The names that the light and the backdrop were set by; none for one that was removed.
+  struct Scenery {
+    std::optional<std::string> light;
+    std::optional<std::string> background;
+  };
+
   static LightEnvManager& Build(Node& sceneRoot);
 
   /// By the light's name or its diorama's id. Both take the default for an empty or unknown name.
   void SetLight(const std::string& name);
   void SetBackground(const std::string& name);
   void Clear();
+  Scenery Shown() const { return shown; }
+  /// Sets the light and the backdrop again by their names, or removes them.
+  void Show(const Scenery& scenery);
 
   /// Gives every material under the node the ambient light of the present rig.
   void SetIBLCubemap(Node& target);
@@ -44,6 +54,7 @@ class LightEnvManager : public Singleton<LightEnvManager> {
   std::shared_ptr<CubeMap> cubemap;
   Ref<Node> lightContainer;
   Ref<Node> backgroundCamera;
+  Scenery shown;
 };
 
 }  // namespace kestrapine

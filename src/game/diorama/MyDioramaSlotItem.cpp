@@ -50,10 +50,15 @@ void MyDioramaSlotItem::Select(bool selected) {
   selectedIcon->SetActive(selected);
 }
 
-void MyDioramaSlotItem::OnInit() {
-  GetNode().name = fmt::format("slot{}", Data.index);
+void MyDioramaSlotItem::ShowThumbnail() {
   thumbnailIcon->texture =
       Data.isLocked ? nullptr : ImageUtility::LoadTexture2D(ImageUtility::SlotThumbnailName(Data.index));
+  thumbnailIcon->GetNode().SetActive(thumbnailIcon->texture != nullptr);
+}
+
+void MyDioramaSlotItem::OnInit() {
+  GetNode().name = fmt::format("slot{}", Data.index);
+  ShowThumbnail();
   Select(false);
 }
 

@@ -24,6 +24,8 @@ class MyDioramaSlotItem : public ListItemRenderer<MyDioramaSlotData> {
 
   void UpdateUI() override;
   void Select(bool selected);
+  /// From the slot's picture file; the placeholder shows while there is none.
+  void ShowThumbnail();
 
  protected:
   void OnInit() override;

@@ -2,6 +2,8 @@
 
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/UiRect.h"
+#include "game/diorama/CameraController.h"
+#include "game/diorama/SlotPictures.h"
 #include "game/player/PlayData.h"
 #include "game/text/Locale.h"
 #include "game/ui/DialogFrame.h"
@@ -61,6 +63,8 @@ void MyDioramaSlotPopup::ShowRows() {
   UiRect::Of(*slotList->scrollRect).SetSizeDelta({0, rowsInView * (MyDioramaSlotItem::Height + Theme::Gap)});
   selectedItem = nullptr;
   slotList->ShowList(dataList);
+  takingPictures.Stop();
+  takingPictures = Start(TakeMissingPictures());
 }
 
 void MyDioramaSlotPopup::OnClickListItem(MyDioramaSlotItem& item) {
@@ -94,6 +98,18 @@ void MyDioramaSlotPopup::OnSlotBought(int index) {
   dataList.push_back({.index = index + 1});
   ShowRows();
   slotList->SnapToBottom();
+}
+
+Routine MyDioramaSlotPopup::TakeMissingPictures() {
+  for (const MyDioramaSlotData& row : std::vector(dataList)) {
+    if (row.isLocked || !SlotPictures::IsMissing(row.index)) continue;
+    co_await NextFrame();
+    // Taking a picture moves the camera, and would stop it on its way.
+    co_await Until([] { return !CameraController::Instance()->IsFocusing(); });
+    SlotPictures::Ensure(row.index);
+    const auto isRow = [&row](const MyDioramaSlotItem& cell) { return cell.Data.index == row.index; };
+    if (MyDioramaSlotItem* cell = slotList->FindItem(isRow)) cell->ShowThumbnail();
+  }
 }
 
 }  // namespace kestrapine

@@ -28,6 +28,8 @@ class MyDioramaSlotPopup : public Popup {
   void OnSelectItem();
   void BuySlot();
   void OnSlotBought(int index);
+  /// One a frame, so that a long list opens without a stall.
+  Routine TakeMissingPictures();
 
   Ref<MyDioramaSlotListUI> slotList;
   Ref<Button> confirmButton;
@@ -36,6 +38,7 @@ class MyDioramaSlotPopup : public Popup {
   std::vector<MyDioramaSlotData> dataList;
   Callback<int> onSelect;
   bool includeUnlockButton = false;
+  RoutineHandle takingPictures;
 };
 
 }  // namespace kestrapine

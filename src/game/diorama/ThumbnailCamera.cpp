@@ -14,11 +14,18 @@ namespace {
 constexpr float StartingSize = 8.5f;
 constexpr int PreviewSide = 256;
 constexpr Vec3 BackdropTilt{0, 0, 45};
+constexpr const char* NodeName = "slotThumbnailCamera";
 
 }  // namespace
 
 void ThumbnailCamera::Init() {
   if (thumbnailCamera) return;
+  Node& mainCamera = Camera::Main()->GetNode();
+  // The editor's and the slot pictures' are one camera.
+  if (const Node* made = mainCamera.Find(NodeName)) {
+    thumbnailCamera = made->Get<Camera>();
+    return;
+  }
   Log::Warning("Instantiate thumbnailCamera ");
   const auto build = [this](Node& node) {
     thumbnailCamera = node.Add<Camera>();
@@ -27,7 +34,7 @@ void ThumbnailCamera::Init() {
     thumbnailCamera->clearMode = ClearMode::DepthOnly;
     thumbnailCamera->SetEnabled(false);
   };
-  Camera::Main()->GetNode().AddChild("slotThumbnailCamera", build);
+  mainCamera.AddChild(NodeName, build);
 }
 
 std::shared_ptr<Texture> ThumbnailCamera::Activate() {
@@ -49,6 +56,19 @@ void ThumbnailCamera::SaveThumbnail(const std::string& imageName, int thumbnailW
   ImageUtility::SaveThumbnail(target.Read().ToPng(Picture::Channels::Rgb), imageName);
   if (Application::IsDebug())
     Log::Info("SaveThumbnail() done. {}", ImageUtility::GetPath(imageName).string());
+}
+
+void ThumbnailCamera::SaveFramedThumbnail(const std::string& imageName, int thumbnailWidth) {
+  Init();
+  const float kept =
+      std::exchange(thumbnailCamera->orthographicSize, Camera::Main()->orthographicSize * Scale);
+  try {
+    SaveThumbnail(imageName, thumbnailWidth);
+  } catch (...) {
+    thumbnailCamera->orthographicSize = kept;
+    throw;
+  }
+  thumbnailCamera->orthographicSize = kept;
 }
 
 void ThumbnailCamera::OnFrame() {

@@ -27,6 +27,9 @@ class ThumbnailCamera : public Component {
 
   /// Throws when the file cannot be written.
   void SaveThumbnail(const std::string& imageName, int thumbnailWidth);
+  /// As the framing shows the main camera's present view, and without changing the zoom that the picture
+  /// keeps.
+  void SaveFramedThumbnail(const std::string& imageName, int thumbnailWidth);
 
  protected:
   void OnFrame() override;

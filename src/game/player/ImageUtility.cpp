@@ -1,5 +1,6 @@
 #include "game/player/ImageUtility.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "engine/core/Application.h"
@@ -23,6 +24,15 @@ std::string FileNameOf(std::string_view imageName) {
     name += isPlain ? std::string(1, letter) : fmt::format("%{:02X}", letter);
   }
   return name;
+}
+
+bool IsSlotThumbnailName(std::string_view name) {
+  constexpr std::string_view Stem = "mydiorama";
+  constexpr std::string_view Extension = ".png";
+  if (!name.starts_with(Stem) || !name.ends_with(Extension)) return false;
+  const std::string_view index = name.substr(Stem.size(), name.size() - Stem.size() - Extension.size());
+  return !index.empty() &&
+         std::ranges::all_of(index, [](unsigned char digit) { return std::isdigit(digit); });
 }
 
 }  // namespace
@@ -73,6 +83,14 @@ void ImageUtility::Remove(const std::filesystem::path& path) {
   std::error_code error;
   std::filesystem::remove(path, error);
   if (error) Log::Warning("Cannot remove {}: {}", path.string(), error.message());
+}
+
+void ImageUtility::RemoveSlotThumbnails() {
+  std::error_code error;
+  for (const auto& entry :
+       std::filesystem::directory_iterator(Application::Settings().dataFolder / IMAGE_DIRECTORY, error)) {
+    if (IsSlotThumbnailName(entry.path().filename().string())) Remove(entry.path());
+  }
 }
 
 }  // namespace kestrapine

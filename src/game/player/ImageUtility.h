@@ -30,6 +30,8 @@ struct ImageUtility {
   /// At the picture's own size; null when it is missing or damaged.
   static std::shared_ptr<Texture> LoadTexture2D(std::string_view name);
   static void Remove(const std::filesystem::path& path);
+  /// Those of every slot, which belong to the save that is being replaced.
+  static void RemoveSlotThumbnails();
 };
 
 }  // namespace kestrapine

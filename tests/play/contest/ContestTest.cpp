@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Files.h"
+#include "engine/render/Picture.h"
 #include "tests/play/contest/ContestServer.h"
 #include "tests/play/steps/EditorSteps.h"
 #include "tests/play/steps/SettingsSteps.h"
@@ -132,6 +133,62 @@ TEST(Contest, OnePlayerDoesTheSameWithoutAServer) {
           .exitCode,
       0);
   ExpectFirstPrizeOnce(player);
+}
+
+Picture PictureIn(const Player& player, const std::string& name) {
+  return Picture::FromFileBytes(Files::Read(player.DataFolder() / "images" / name));
+}
+
+/// Whether something stands in the middle of the backdrop, which is all that an empty scene shows.
+bool ShowsADiorama(const Picture& picture) {
+  const Color middle = picture.At(picture.Width() / 2, picture.Height() / 2);
+  const Color corner = picture.At(0, 0);
+  return std::abs(middle.r - corner.r) + std::abs(middle.g - corner.g) + std::abs(middle.b - corner.b) > 0.3f;
+}
+
+TEST(Contest, ADioramaFromAnotherMachineIsPicturedThereAndEntered) {
+  const ContestServer server;
+  Player author = Builder({"--server", server.Url()});
+  TapInSettings(author, "saveButton");
+  EXPECT_EQ(DismissAlert(author), "Your game has been saved to the cloud.");
+
+  // Its own slot's picture is of no use for the slot that replaces it.
+  Player second = Contestant("Shed", server.Url());
+  const Picture ownPicture = PictureIn(second, "mydiorama0.png");
+  std::filesystem::copy(author.DataFolder() / "device-account.key", second.DataFolder());
+  TapInSettings(second, "loadButton");
+  second.Tap("Autosaved");
+  Confirm(second, "CloudPopup");
+  AcceptLoadedSave(second);
+  OpenContests(second);
+  second.Tap("submitButton");
+  second.WaitFor("slot0/picture/thumbnailIcon");
+  const Picture taken = PictureIn(second, "mydiorama0.png");
+  EXPECT_EQ(taken.Size(), IVec2(256));
+  EXPECT_NE(taken, ownPicture);
+  EXPECT_TRUE(ShowsADiorama(taken));
+  second.Tap("slot0");
+  second.Tap("MyDioramaSlotPopup/card/confirmButton");
+  DismissAlert(second);
+  EXPECT_EQ(CollectReward(second), 20);
+
+  Player visitor = Contestant("Barn", server.Url());
+  OpenContests(visitor);
+  EXPECT_TRUE(visitor.Sees(FindCard(visitor, "Pier") + "/thumbnail/picture"));
+  EXPECT_EQ(PictureIn(visitor, "contest/en/1/0.png"), taken);
+}
+
+TEST(Contest, AnEmptySlotGetsNoPictureAndIsRefused) {
+  const Json save = {{"myDioramas", Json::array({SavedSlot(Json::array())})}};
+  Player player = PlayerInMain({.save = save}, {.prefs = {{"contest.guide", 1}}});
+  OpenContests(player);
+  ChooseEntry(player);
+  EXPECT_EQ(player.Text("MessagePopup"), "Decorate a diorama of your own, then enter it!");
+  EXPECT_FALSE(std::filesystem::exists(player.DataFolder() / "images/mydiorama0.png"));
+  player.Tap("submitButton");
+  player.WaitFor("slot0");
+  player.Wait(0.2);
+  EXPECT_FALSE(player.Sees("slot0/picture/thumbnailIcon"));
 }
 
 /// Their answers wait for the next frame, and whatever is sent then is held again.
