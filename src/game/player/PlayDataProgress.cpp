@@ -5,6 +5,7 @@
 
 #include "game/base/Narrow.h"
 #include "game/data/GameData.h"
+#include "game/player/ImageUtility.h"
 #include "game/player/PlayData.h"
 #include "game/services/AnalyticsManager.h"
 
@@ -171,6 +172,8 @@ void PlayData::InitMyDioramaTutorial() {
     }
     GetMyDiorama(0) = std::move(fresh);
     SetDirty();
+    // It showed what was undone; the fresh slot's is taken when it is wanted.
+    ImageUtility::Remove(ImageUtility::GetPath(ImageUtility::SlotThumbnailName(0)));
   }
   SetCurrentMyDioramaIndex(0);
   if (!HasInvenItem(TutorialConstants::BasicBox)) AddInvenItem(TutorialConstants::BasicBox, 1);
