@@ -37,7 +37,7 @@ void PuzzleUI::Init() {
   itemPanel->SetActive(true);
   ShowProgress(true);
   ShowHintButton(true);
-  ShowShareButton(false);
+  ShowShareButton(true);
   ShowSpecialItemPanel(false);
   specialItemPanel->buyPanel->SetActive(false);
 }

@@ -35,14 +35,19 @@ constexpr float SheetHeadroom = 28;
 constexpr float SheetHeight = SheetHeadroom + TabRowHeight + CellRowHeight;
 
 const Place LeftCorner = Place::At(Align::TopLeft, Theme::RoundButton, Vec2(Theme::Margin));
-const Place RightCorner = Place::At(Align::TopRight, Theme::RoundButton, Vec2(Theme::Margin));
+const Place RoundButton = Place::Sized(Theme::RoundButton.x, Theme::RoundButton.y);
 
 void BuildTopBar(PuzzleUI& ui) {
   Node& screen = ui.GetNode();
   ui.backButton = AddIconButton(screen, "backButton", LeftCorner, "arrow_back");
-  ui.hintButton = AddIconButton(screen, "hintButton", RightCorner, "lightbulb", Theme::Gold);
+  // The share button stands under the hint button while that is shown, and in the corner after.
+  Node& corner =
+      AddColumn(screen, "cornerButtons",
+                Place::At(Align::TopRight, {Theme::RoundButton.x, 2 * Theme::RoundButton.y + Theme::Gap},
+                          Vec2(Theme::Margin)));
+  ui.hintButton = AddIconButton(corner, "hintButton", RoundButton, "lightbulb", Theme::Gold);
   ui.hintCountText = AddBadge(ui.hintButton->GetNode(), "hintCountText");
-  ui.shareButton = ShareButton::Build(screen, RightCorner, *ui.screenshotUI).GetNode();
+  ui.shareButton = ShareButton::Build(corner, RoundButton, *ui.screenshotUI).GetNode();
 
   const float top = Theme::Margin + (Theme::RoundButton.y - Theme::PillHeight) / 2;
   Node& pill = AddPill(screen, "progressGroup", Place::At(Align::Top, {660, Theme::PillHeight}, {0, top}));

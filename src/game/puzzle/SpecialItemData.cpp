@@ -40,4 +40,9 @@ bool SpecialItemData::IsOwned() const {
   return PlayData::GetItemCount(key) > 0;
 }
 
+bool SpecialItemData::IsPairOwned() const {
+  return replaceItemData && PlayData::GetItemCount(replaceItemData->baseItem) > 0 &&
+         PlayData::GetItemCount(replaceItemData->replaceItem) > 0;
+}
+
 }  // namespace kestrapine

@@ -27,6 +27,8 @@ struct SpecialItemData {
 
   bool IsReplaceItem() const { return replaceItemData != nullptr; }
   bool IsOwned() const;
+  /// Both objects of its pair are the player's, so its cell can swap them.
+  bool IsPairOwned() const;
 };
 
 }  // namespace kestrapine

@@ -25,7 +25,8 @@ void SpecialItemListItem::UpdateUI() {
   const bool haveItem = Data->IsOwned();
   countText->GetNode().Parent()->SetActive(!haveItem);
   countText->SetText(std::to_string(PlayData::GetNeedMoreWatchAdCount(Data->key, Data->count)));
-  replaceIcon->SetActive(haveItem && Data->IsReplaceItem());
+  // The swap mark promises a swap, which needs both objects of the pair.
+  replaceIcon->SetActive(Data->IsPairOwned());
   if (haveItem && !Data->IsReplaceItem()) Show(false);
 }
 

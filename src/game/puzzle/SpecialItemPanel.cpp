@@ -25,7 +25,7 @@ void SpecialItemPanel::OnClickSpecialItem(SpecialItemListItem& item) {
   const ReplaceItemData* pair = special.replaceItemData;
   replacementWasShown = pair && manager.GetPuzzle().IsReplacementShown(*pair);
   if (special.IsOwned()) {
-    if (pair) manager.ShowReplacableItem(*pair, !replacementWasShown);
+    if (pair) ShowOwnedOfPair(special);
     return;
   }
 
@@ -36,6 +36,18 @@ void SpecialItemPanel::OnClickSpecialItem(SpecialItemListItem& item) {
   if (pair) return manager.ShowReplacableItem(*pair, special.key == pair->replaceItem);
   special.target->SetActive(true);
   manager.PlayPlaceFx(*special.target);
+}
+
+/// A cell puts its own object in the model. Only when both are owned does a second tap on the
+/// replacement's cell bring the base back, so nothing that the player lacks is ever left there.
+void SpecialItemPanel::ShowOwnedOfPair(const SpecialItemData& special) const {
+  const ReplaceItemData& pair = *special.replaceItemData;
+  bool showReplacement = special.key == pair.replaceItem;
+  if (showReplacement == replacementWasShown) {
+    if (!showReplacement || !special.IsPairOwned()) return;
+    showReplacement = false;
+  }
+  PuzzleManager::Instance()->ShowReplacableItem(pair, showReplacement);
 }
 
 void SpecialItemPanel::ClearSelectedItem() {
@@ -65,7 +77,8 @@ void SpecialItemPanel::OnAdvertWatched(SpecialItemListItem& item) {
   PlayData::AddItemCount(special.key, 1);
   PlayData::AddInvenItem(special.record->GetKey(), 1);
   ClearSelectedItem();
-  item.UpdateUI();
+  // The other cell of a pair may now swap.
+  for (SpecialItemListItem* cell : specialItemList->GetList()) cell->UpdateUI();
   if (specialItemList->GetList().empty()) ComponentExtensions::Hide(*this);
 }
 

@@ -26,6 +26,7 @@ class SpecialItemPanel : public Component {
 
  private:
   void OnClickSpecialItem(SpecialItemListItem& item);
+  void ShowOwnedOfPair(const SpecialItemData& special) const;
   void OnClickBuyButton();
   void OnAdvertWatched(SpecialItemListItem& item);
 

@@ -30,6 +30,47 @@ Picture Photograph(Player& player) {
   return Picture::FromFileBytes(Files::Read(file));
 }
 
+/// The model's optional objects by name, each with `owned`, `shown` and, when shown, `rect`.
+std::map<std::string, Json> Specials(Player& player) {
+  std::map<std::string, Json> specials;
+  for (const Json pieces = player.Do("pieces"); const Json& special : pieces["specials"]) {
+    specials[special["name"]] = special;
+  }
+  return specials;
+}
+
+/// The share of a part of the screen in which the two differ clearly, as they do where one shows an object
+/// and the other does not; the water's waves and the edges of shadows stay well below that.
+float ChangedShare(const Picture& one, const Picture& other, const Rect& area) {
+  constexpr float Clear = 0.3f;
+  int changed = 0, count = 0;
+  for (int x = static_cast<int>(area.x); x < area.Max().x; ++x) {
+    for (int y = static_cast<int>(area.y); y < area.Max().y; ++y) {
+      const int row = one.Height() - 1 - y;
+      const Color change = one.At(x, row) - other.At(x, row);
+      changed += glm::length(Vec3(change.r, change.g, change.b)) / std::sqrt(3.0f) > Clear;
+      ++count;
+    }
+  }
+  return static_cast<float>(changed) / std::max(count, 1);
+}
+
+Rect Enclosing(const Rect& one, const Rect& other) {
+  return Rect::Between(glm::min(one.Min(), other.Min()), glm::max(one.Max(), other.Max()));
+}
+
+/// Through the share button, the camera and the system's share sheet, and back out of the overlay.
+Picture TakePhoto(Player& player) {
+  player.Tap("shareButton");
+  player.Tap("cameraShotButton");
+  player.Tap("otherShareButton");
+  const std::string opened = player.Do("device")["openedUrls"].back();
+  const Picture photo = Picture::FromFileBytes(Files::Read(opened.substr(opened.find("/tmp"))));
+  player.Tap("screenshotUI/controls/backButton");
+  player.WaitUntilGone("screenshotUI");
+  return photo;
+}
+
 void WatchAdvert(Player& player, const std::string& button) {
   player.Tap(button);
   player.Wait(4);
@@ -40,6 +81,7 @@ TEST(Puzzle, ANewPlayerIsTaughtFinishesTakesAPhotoAndLeavesWithTheRewards) {
   WaitForPuzzle(player);
   player.WaitFor("snapGuide");
   EXPECT_FALSE(player.Sees("PuzzleUI/backButton"));
+  EXPECT_FALSE(player.Sees("shareButton"));
   EXPECT_THROW(PlacePiece(player, Targets(player)[1]), std::runtime_error);
   // A sideways drag must not end the lesson.
   const Vec2 firstCell = player.WaitFor(Targets(player).front().cell).Center();
@@ -127,6 +169,33 @@ TEST_P(EveryDiorama, StandsWholeBetweenTheTopBarAndTheTrayFromAllSides) {
 
 INSTANTIATE_TEST_SUITE_P(Puzzle, EveryDiorama, testing::ValuesIn(PlayableDioramas()),
                          [](const auto& info) { return info.param; });
+
+TEST(Puzzle, TheShareButtonStandsClearOfEveryControlDuringPlayOnPhonesAndTablets) {
+  for (const char* size : {"540x960", "1080x2400", "1536x2048"}) {
+    SCOPED_TRACE(size);
+    Player player = PlayerInPuzzle(Harbour, {.arguments = {"--size", size}});
+    player.Wait(0.5);
+    const Rect screen = player.Look()["Canvas"].rect;
+    std::optional<Rect> share;
+    std::vector<std::pair<std::string, Rect>> others;
+    for (const Json answer = player.Do("controls"); const Json& control : answer["controls"]) {
+      const std::string path = control["path"];
+      if (path.ends_with("/shareButton")) {
+        share = ToRect(control["rect"]);
+      } else {
+        others.emplace_back(path, ToRect(control["rect"]));
+      }
+    }
+    ASSERT_TRUE(share) << "no share button during play";
+    EXPECT_LT(glm::distance(share->Intersection(screen).Size(), share->Size()), 0.01f) << "off the screen";
+    EXPECT_THAT(others, Contains(testing::Key(testing::EndsWith("/hintButton"))));
+    for (const auto& [path, rect] : others) EXPECT_TRUE(share->Intersection(rect).IsEmpty()) << path;
+
+    // A photo during play leaves the puzzle to go on.
+    EXPECT_EQ(TakePhoto(player).Size(), IVec2(screen.Size()));
+    PlacePiece(player, TargetNamed(player, "Pier"));
+  }
+}
 
 TEST(Puzzle, QuittingOrBeingKilledWhilePausedKeepsPlacedPieces) {
   Player player = PlayerInPuzzle(Harbour);
@@ -260,6 +329,98 @@ TEST(Puzzle, AdvertsEarnASpecialPieceForThePuzzleAndTheEditor) {
   EXPECT_EQ(player.Save()["items"], Json({{Harbour + "/Whale", 1}}));
   EXPECT_EQ(player.Save()["invenItems"][Harbour + "/Whale"], 1);
   EXPECT_EQ(PlacedCount(player), total + 1);
+}
+
+TEST(Puzzle, NoTapOnASpecialPieceLeavesInTheModelOrInAPhotoAnObjectThatIsNotOwned) {
+  // The rowboat is the base of a pair, the duck boat its replacement; the whale stands alone.
+  struct Owned {
+    bool rowboat, duckBoat;
+  };
+  const std::vector<std::string> cells{"Rowboat", "DuckBoat", "Whale"};
+  for (const auto [rowboat, duckBoat] : {Owned{false, false}, {true, false}, {false, true}, {true, true}}) {
+    SCOPED_TRACE(fmt::format("rowboat owned: {}, duck boat owned: {}", rowboat, duckBoat));
+    Json save;
+    save["puzzleState"][Harbour] = {{"progress", 100}, {"state", ""}};
+    save["items"] = Json::object();
+    if (rowboat) save["items"][Harbour + "/Rowboat"] = 1;
+    if (duckBoat) save["items"][Harbour + "/DuckBoat"] = 1;
+    Player player = PlayerInPuzzle(Harbour, {.prefs = {{"savedata", save.dump()}}});
+    player.WaitFor("item(Whale)");
+    player.Wait(1);
+
+    // The finished model shows one object of the pair, and it need not be owned.
+    const std::map<std::string, Json> start = Specials(player);
+    EXPECT_EQ(start.at("DuckBoat")["shown"], duckBoat);
+    EXPECT_NE(start.at("Rowboat")["shown"], duckBoat);
+    EXPECT_EQ(player.Sees("item(Rowboat)/replaceIcon"), rowboat && duckBoat);
+    EXPECT_EQ(player.Sees("item(DuckBoat)/replaceIcon"), rowboat && duckBoat);
+    const auto shownOfPair = [&player] {
+      return Specials(player).at("Rowboat")["shown"] ? "Rowboat" : "DuckBoat";
+    };
+    const auto expectNothingElseUnowned = [&](const std::string& when) {
+      for (const auto& [name, special] : Specials(player)) {
+        if (special["shown"] && !special["owned"] && !start.at(name)["shown"]) {
+          ADD_FAILURE() << name << " is not owned and stays in the model after " << when;
+        }
+      }
+    };
+
+    // The model as it may be photographed, with either object of the pair, and where the whale would be.
+    std::map<std::string, Picture> pictures;
+    const std::string first = shownOfPair();
+    const std::string second = first == "Rowboat" ? "DuckBoat" : "Rowboat";
+    Rect area = ToRect(start.at(first)["rect"]);
+    pictures[first] = Photograph(player);
+    for (const std::string& cell : {second, first, std::string("Whale")}) {
+      player.Tap("item(" + cell + ")");
+      player.Wait(2.5);
+      if (cell == second) pictures[second] = Photograph(player);
+      if (cell != first) area = Enclosing(area, ToRect(Specials(player).at(cell)["rect"]));
+      if (player.Sees("cancelButton")) player.Tap("cancelButton");
+    }
+    const float swapped = ChangedShare(pictures[first], pictures[second], area);
+    EXPECT_GT(swapped, 0.01) << "the pictures miss the pair";
+
+    for (std::size_t index = 0; index < cells.size() * cells.size(); ++index) {
+      const std::string taps = cells[index / cells.size()] + ", " + cells[index % cells.size()];
+      for (const std::string& cell : {cells[index / cells.size()], cells[index % cells.size()]}) {
+        player.Tap("item(" + cell + ")");
+        player.Wait(0.2);
+        const std::map<std::string, Json> specials = Specials(player);
+        const Json& tapped = specials.at(cell);
+        if (!tapped["owned"]) {
+          // A preview, with its advert panel.
+          EXPECT_TRUE(tapped["shown"]) << cell << " is not previewed after " << taps;
+          EXPECT_TRUE(player.Sees("buyButton")) << "no advert panel for " << cell << " after " << taps;
+          continue;
+        }
+        EXPECT_FALSE(player.Sees("buyButton")) << "an advert panel for the owned " << cell;
+        if (cell == "Rowboat") {
+          EXPECT_TRUE(tapped["shown"]) << "the owned rowboat is not shown after " << taps;
+        }
+        if (cell == "DuckBoat") {
+          EXPECT_TRUE(tapped["shown"] || (rowboat && specials.at("Rowboat")["shown"]))
+              << "the owned duck boat neither shows nor swaps back after " << taps;
+        }
+        expectNothingElseUnowned(taps);
+      }
+      // A preview ends by the cancel button, or else as the photo begins.
+      if (index % 2 == 0 && player.Sees("cancelButton")) {
+        player.Tap("cancelButton");
+        player.Step(2);
+        EXPECT_FALSE(player.Sees("buyButton"));
+        expectNothingElseUnowned("a cancel after " + taps);
+      }
+      player.Wait(2.5);
+      const Picture photo = TakePhoto(player);
+      EXPECT_FALSE(player.Sees("buyButton"));
+      expectNothingElseUnowned("a photo after " + taps);
+      // Only a player who owns both may have swapped them.
+      const std::string entitled = rowboat && duckBoat ? shownOfPair() : first;
+      EXPECT_LT(ChangedShare(photo, pictures[entitled], area), swapped / 4)
+          << "the photo after " << taps << " does not show the " << entitled << " alone";
+    }
+  }
 }
 
 TEST(Puzzle, AModelThatIsMissingDamagedOrWithoutAPieceIsReportedAndLeadsBackToTheCatalogue) {

@@ -1,5 +1,6 @@
 #include "drive/Command.h"
 #include "drive/UiPath.h"
+#include "game/models/MeshBoundsHelper.h"
 #include "game/puzzle/PuzzleItemListItem.h"
 #include "game/puzzle/PuzzleManager.h"
 #include "game/puzzle/PuzzleUI.h"
@@ -29,6 +30,15 @@ const Command pieces("pieces", [](Call& call) {
     tabs.push_back({{"name", tab->Data->name},
                     {"path", UiPath(tab->GetNode())},
                     {"complete", tab->Data->IsCompleted()}});
+  }
+  Json& specials = call.answer["specials"] = Json::array();
+  for (const SpecialItemData& special : manager->GetPuzzle().specialItemDataList) {
+    const bool shown = special.target->IsActiveInHierarchy();
+    specials.push_back({{"name", special.target->name},
+                        {"key", special.key},
+                        {"owned", special.IsOwned()},
+                        {"shown", shown},
+                        {"rect", shown ? ToJson(MeshBoundsHelper::GetRect(*special.target)) : Json()}});
   }
   Json& targets = call.answer["targets"] = Json::array();
   if (!shown) return;
