@@ -20,8 +20,8 @@ void GooglePlayPlatform::SignOut() {
   platform::GameService::SignOut();
 }
 
-void GooglePlayPlatform::LogFailedSignIn(const std::string&) const {
-  Log::Warning("Failed to sign in with the game service.");
+void GooglePlayPlatform::LogFailedSignIn(const std::string& error) const {
+  Log::Warning("Failed to sign in with the game service: {}", error);
 }
 
 void GooglePlayPlatform::Save() {

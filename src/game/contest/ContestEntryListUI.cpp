@@ -90,9 +90,9 @@ void ContestEntryListUI::ShowFailure() {
 }
 
 Callback<const Failure&> ContestEntryListUI::FailureHandler(const Object& owner) {
-  const auto report = [this](const Failure&) {
+  const auto report = [this](const Failure& failure) {
     ShowFailure();
-    ContestAlerts::ConnectionFailed();
+    ContestAlerts::RequestFailed(failure);
   };
   return {&owner, report};
 }

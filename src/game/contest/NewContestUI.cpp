@@ -90,10 +90,10 @@ void NewContestUI::LoadSchedule() {
     ShowContestInfo(info);
     if (screenIndex == Votes) voteTabUI->ShowTutorialGuide();
   };
-  const auto onFailure = [this](const Failure&) {
+  const auto onFailure = [this](const Failure& failure) {
     PopupManager::Instance()->HideWaitingPopup();
     ShowUnavailable();
-    ContestAlerts::ConnectionFailed();
+    ContestAlerts::RequestFailed(failure);
   };
   PopupManager::Instance()->ShowWaitingPopup(true);
   DBManager::Instance()->GetContestInfo({this, onSchedule}, {this, onFailure});
@@ -129,10 +129,10 @@ void NewContestUI::ShowContestEntry(const EntrySelection& selection) {
     stay();
     ContestAlerts::EntryMissing(selection.Key());
   };
-  const auto onFailure = [stay](const Failure&) {
+  const auto onFailure = [stay](const Failure& failure) {
     PopupManager::Instance()->HideWaitingPopup();
     stay();
-    ContestAlerts::ConnectionFailed();
+    ContestAlerts::RequestFailed(failure);
   };
   PopupManager::Instance()->ShowWaitingPopup(true);
   DBManager::Instance()->GetContestEntry(selection.ContestNo(), selection.Key(), {this, onEntry},

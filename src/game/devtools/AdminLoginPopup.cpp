@@ -95,7 +95,7 @@ void AdminLoginPopup::Show(OnSignIn answer) {
 void AdminLoginPopup::OnCreated() {
   ConfirmPopup::OnCreated();
   onConfirm.Connect(this, &AdminLoginPopup::SignIn);
-  onClose.Connect(this, [this] { std::exchange(onSignIn, nullptr)(false, "cancel"); });
+  onClose.Connect(this, [this] { std::exchange(onSignIn, nullptr)(false, "cancelled"); });
 }
 
 void AdminLoginPopup::SignIn() {
