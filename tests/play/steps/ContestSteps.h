@@ -8,14 +8,6 @@
 
 namespace kestrapine {
 
-/// What the game says, in English, when a request has failed because the device is offline, the server is
-/// down, or the server has not answered in time.
-inline const std::string ConnectionError =
-    "You need to be online for this. Check your connection and try again.";
-inline const std::string ServerUnreachable =
-    "The game server can't be reached right now. Please try again later.";
-inline const std::string ServerTimedOut = "The server took too long to answer. Please try again.";
-
 /// A player at the catalogue who has read the contest's guide, and whose first slot holds a decorated and
 /// photographed diorama. Without an address the game runs its own back end.
 Player Contestant(const std::string& title, const std::string& serverUrl = "", PlayerOptions options = {});
