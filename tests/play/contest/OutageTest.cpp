@@ -50,6 +50,7 @@ class ContestOutage : public testing::TestWithParam<Outage> {
 TEST_P(ContestOutage, BrowsingAndEnteringCanBeTriedAgain) {
   server.AddEntry("Barn");
   EXPECT_EQ(AttemptTap("contestButton"), Told());
+  EXPECT_EQ(player.Text("voteTabUI/content/notice/messageText"), Told());
   player.Tap("voteTabUI/content/notice/retryButton");
   EXPECT_EQ(AttemptTap(FindCard(player, "Barn")), Told());
   EXPECT_EQ(AttemptTap("submitButton"), "You need to sign in.\n" + Told());
