@@ -212,10 +212,10 @@ bool ContestVoteTabUI::Submit(int slotIndex) {
   const auto onKey = [contestNo = entry.contestNo, picture](const std::string& entryKey) {
     EntryPictures::KeepUnsent(PictureOf(contestNo, entryKey), *picture);
   };
-  const auto onComplete = [this, entry](bool success, const std::string& entryKey) {
-    if (!success) return ExplainRefusal(entry.contestNo, entryKey);
+  const auto onComplete = [this, entry](bool success, const std::string& keyOrWhy) {
+    if (!success) return ExplainRefusal(entry.contestNo, keyOrWhy);
     PopupManager::Instance()->HideWaitingPopup();
-    OnSubmitted(entryKey, entry.entryInfo);
+    OnSubmitted(keyOrWhy, entry.entryInfo);
   };
   DBManager::Instance()->SubmitMyDiorama(entry, {this, onComplete}, {this, onKey});
   return true;
@@ -242,7 +242,8 @@ void ContestVoteTabUI::OnSubmitted(const std::string& entryKey, const ContestEnt
       Locale::Get("ui.popup.contest.submitted.msg", infoData.submitEntryInfo.Title()));
 }
 
-/// The schedule tells a contest that has closed from an entry that arrived though its answer did not.
+/// The schedule tells a contest that has closed from an entry that arrived though its answer did not. Else
+/// the player learns what refused it.
 void ContestVoteTabUI::ExplainRefusal(int contestNo, const std::string& errorCode) {
   const std::string why = Locale::Get("ui.popup.error." + errorCode);
   const auto onSchedule = [this, contestNo, why](const ContestInfoData& info) {
