@@ -3,14 +3,27 @@
 #include "engine/core/DeviceFormat.h"
 #include "engine/core/Log.h"
 #include "game/cloud/SavedGameChooser.h"
+#include "game/online/ErrorCode.h"
 #include "game/player/PlayData.h"
 #include "platform/gameservice/GameService.h"
 #include "platform/gameservice/SavedGames.h"
+#include "server/Message.h"
 
 namespace kestrapine {
 
 using platform::SavedGames;
 using platform::SavedGameSlot;
+
+namespace {
+
+/// What the player may do about a failed transfer. A slot that is missing needs no more words.
+std::string CauseOf(const Failure& failure) {
+  if (failure.code == static_cast<int>(server::Status::NotFound)) return "";
+  if (failure.code == static_cast<int>(server::Status::Conflict)) return "cloud_played_longer";
+  return ErrorCode::Of(failure);
+}
+
+}  // namespace
 
 bool GooglePlayPlatform::IsAuthenticated() const {
   return platform::GameService::LocalPlayer().has_value();
@@ -20,8 +33,8 @@ void GooglePlayPlatform::SignOut() {
   platform::GameService::SignOut();
 }
 
-void GooglePlayPlatform::LogFailedSignIn(const std::string&) const {
-  Log::Warning("Failed to sign in with the game service.");
+void GooglePlayPlatform::LogFailedSignIn(const std::string& error) const {
+  Log::Warning("Failed to sign in with the game service: {}", error);
 }
 
 void GooglePlayPlatform::Save() {
@@ -33,10 +46,10 @@ void GooglePlayPlatform::Save() {
   SavedGames::Commit(slot, PlayData::ToBytes()).Then(this, [slot](const Result<>& written) {
     if (written) {
       Log::Info("Game {} written", slot.description);
-    } else {
-      Log::Warning("Error saving game: {}", written.Error().message);
+      return OnSave(true);
     }
-    OnSave(static_cast<bool>(written));
+    Log::Warning("Error saving game: {}", written.Error().message);
+    OnSave(false, CauseOf(written.Error()));
   });
 }
 
@@ -45,7 +58,8 @@ void GooglePlayPlatform::LoadCloudData(OnLoad onLoad) {
   SavedGameChooser::Open({this, [this, onLoad](const Result<std::string>& slotName) {
                             if (slotName) return ReadSlot(*slotName, onLoad);
                             Log::Warning("Error selecting save game: {}", slotName.Error().message);
-                            if (slotName.Error().code != SavedGameChooser::Cancelled) AlertLoadFailed();
+                            if (slotName.Error().code == SavedGameChooser::Cancelled) return;
+                            AlertLoadFailed(CauseOf(slotName.Error()));
                           }});
 }
 
@@ -54,7 +68,7 @@ void GooglePlayPlatform::ReadSlot(const std::string& name, const OnLoad& onLoad)
   SavedGames::Read(name).Then(this, [this, onLoad](const Result<std::string>& bytes) {
     if (!bytes) {
       Log::Warning("Error reading game: {}", bytes.Error().message);
-      return AlertLoadFailed();
+      return AlertLoadFailed(CauseOf(bytes.Error()));
     }
     Log::Info("SaveGameLoaded, success=Success");
     loadedData = *bytes;

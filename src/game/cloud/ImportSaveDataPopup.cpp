@@ -8,6 +8,7 @@
 #include "game/cloud/PlatformBase.h"
 #include "game/data/GameData.h"
 #include "game/online/DBManager.h"
+#include "game/online/ErrorCode.h"
 #include "game/player/Cipher.h"
 #include "game/text/Locale.h"
 #include "game/ui/DialogFrame.h"
@@ -60,8 +61,11 @@ void ImportSaveDataPopup::Import() {
   confirmButton->SetInteractable(false);
   messageText->color = Theme::Ink;
   SetMessage(Locale::Get("ui.popup.dataimport.loading.msg"));
-  DBManager::Instance()->ImportSaveData(code, {this, &ImportSaveDataPopup::Install},
-                                        {this, [this](const Failure&) { Refuse("failed"); }});
+  DBManager::Instance()->ImportSaveData(
+      code, {this, &ImportSaveDataPopup::Install},
+      {this, [this](const Failure& failure) {
+         ShowRefusal(Locale::Get("ui.popup.error." + ErrorCode::Of(failure)));
+       }});
 }
 
 void ImportSaveDataPopup::Install(const std::optional<std::string>& enciphered) {
@@ -73,8 +77,12 @@ void ImportSaveDataPopup::Install(const std::optional<std::string>& enciphered) 
 }
 
 void ImportSaveDataPopup::Refuse(const std::string& reason) {
+  ShowRefusal(Locale::Get("ui.popup.dataimport." + reason + ".msg"));
+}
+
+void ImportSaveDataPopup::ShowRefusal(const std::string& message) {
   messageText->color = Theme::Coral;
-  SetMessage(Locale::Get("ui.popup.dataimport." + reason + ".msg"));
+  SetMessage(message);
   confirmButton->SetInteractable(true);
 }
 

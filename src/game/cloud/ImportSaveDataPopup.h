@@ -23,6 +23,7 @@ class ImportSaveDataPopup : public ConfirmPopup {
   void Install(const std::optional<std::string>& enciphered);
   /// Says why, and lets the player try again.
   void Refuse(const std::string& reason);
+  void ShowRefusal(const std::string& message);
 
   Ref<TextInput> codeInput;
   /// An answer that comes while the popup is closing must not replace the save.

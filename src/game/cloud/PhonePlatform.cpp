@@ -1,6 +1,7 @@
 #include "game/cloud/PhonePlatform.h"
 
 #include "engine/core/Log.h"
+#include "game/online/ErrorCode.h"
 #include "platform/gameservice/GameService.h"
 
 namespace kestrapine {
@@ -9,7 +10,7 @@ void PhonePlatform::Authenticate(OnAuthenticated callback) {
   platform::GameService::SignIn().Then(this, [this, callback](const Result<platform::User>& player) {
     if (!player) {
       LogFailedSignIn(player.Error().message);
-      return callback(false, player.Error().message);
+      return callback(false, ErrorCode::Of(player.Error()));
     }
     Log::Info("Login successful!");
     callback(true, "");

@@ -27,6 +27,11 @@ void Alert(const std::string& message, Callback<> onClose = {}) {
   }
 }
 
+/// The text, and the cause below it when there is one.
+std::string WithCause(const std::string& key, const std::string& errorCode) {
+  return Locale::Get(key) + (errorCode.empty() ? "" : "\n" + Locale::Get("ui.popup.error." + errorCode));
+}
+
 }  // namespace
 
 void PlatformBase::Authenticate(OnAuthenticated callback) {
@@ -70,7 +75,8 @@ void PlatformBase::LoadCloudData(OnLoad onLoad) {
       Log::Warning("No cloud savefile");
     }
   } catch (const std::system_error& error) {
-    return Alert(error.what());
+    Log::Warning("Error reading game: {}", error.what());
+    return AlertLoadFailed();
   }
   onLoad(loadedData);
 }
@@ -96,12 +102,13 @@ bool PlatformBase::InstallSave(const std::string& bytes) {
   return true;
 }
 
-void PlatformBase::OnSave(bool success) {
-  Alert(Locale::Get(success ? "platform.popup.msg.saved" : "platform.popup.msg.save_failed"));
+void PlatformBase::OnSave(bool success, const std::string& errorCode) {
+  Alert(success ? Locale::Get("platform.popup.msg.saved")
+                : WithCause("platform.popup.msg.save_failed", errorCode));
 }
 
-void PlatformBase::AlertLoadFailed() {
-  Alert(Locale::Get("platform.popup.msg.load_failed"));
+void PlatformBase::AlertLoadFailed(const std::string& errorCode) {
+  Alert(WithCause("platform.popup.msg.load_failed", errorCode));
 }
 
 }  // namespace kestrapine

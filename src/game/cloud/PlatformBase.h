@@ -48,8 +48,9 @@ class PlatformBase : public Object {
   static bool InstallSave(const std::string& bytes);
 
  protected:
-  static void OnSave(bool success);
-  static void AlertLoadFailed();
+  /// A failure may add the text of its `ErrorCode`.
+  static void OnSave(bool success, const std::string& errorCode = "");
+  static void AlertLoadFailed(const std::string& errorCode = "");
 
   std::optional<std::string> loadedData;
 

@@ -1,5 +1,6 @@
 #include "game/contest/ContestAlerts.h"
 
+#include "game/online/ErrorCode.h"
 #include "game/text/Locale.h"
 #include "game/ui/Popup.h"
 #include "game/ui/PopupManager.h"
@@ -13,13 +14,13 @@ Popup& AlertError(const std::string& message) {
 
 }  // namespace
 
-void ContestAlerts::ConnectionFailed() {
+void ContestAlerts::RequestFailed(const Failure& failure) {
   static Ref<Popup> alert;
-  if (!alert) alert = AlertError(Locale::Get("ui.popup.error.required_connection"));
+  if (!alert) alert = AlertError(Locale::Get("ui.popup.error." + ErrorCode::Of(failure)));
 }
 
-void ContestAlerts::SignInFailed(const std::string& error) {
-  AlertError(Locale::Get("ui.contest.require.sign_in") + "\nError: " + error);
+void ContestAlerts::SignInFailed(const std::string& errorCode) {
+  AlertError(Locale::Get("ui.contest.require.sign_in") + "\n" + Locale::Get("ui.popup.error." + errorCode));
 }
 
 void ContestAlerts::EntryMissing(const std::string& entryKey) {

@@ -105,8 +105,8 @@ void ContestComments::AddComment(const std::string& text) {
     inputField->SetInteractable(true);
   };
   // The text stays in the field, ready to be sent again.
-  const auto onFailure = [this, shown = showing](const Failure&) {
-    ContestAlerts::ConnectionFailed();
+  const auto onFailure = [this, shown = showing](const Failure& failure) {
+    ContestAlerts::RequestFailed(failure);
     if (shown != showing) return;
     std::erase_if(comments, [this](const CommentData& each) { return each.key == postedKey; });
     ShowList();
@@ -138,9 +138,9 @@ void ContestComments::RemoveComment(const CommentData& comment) {
     onQuery = false;
     PlayData::IncreaseStats(Statistics::ContestReplies, -1);
   };
-  const auto onFailure = [this, comment, position, shown = showing](const Failure&) {
+  const auto onFailure = [this, comment, position, shown = showing](const Failure& failure) {
     onQuery = false;
-    ContestAlerts::ConnectionFailed();
+    ContestAlerts::RequestFailed(failure);
     if (shown != showing) return;
     comments.insert(comments.begin() + std::min(position, std::ssize(comments)), comment);
     ShowList();

@@ -6,6 +6,7 @@
 #include "game/contest/ContestAlerts.h"
 #include "game/contest/ContestLook.h"
 #include "game/data/RewardBoxData.h"
+#include "game/online/ErrorCode.h"
 #include "game/text/LocaleText.h"
 #include "game/ui/LoadingSpinner.h"
 #include "game/ui/Widgets.h"
@@ -85,14 +86,15 @@ void ContestEntryListUI::ShowLoading() {
   Enter(State::Loading);
 }
 
-void ContestEntryListUI::ShowFailure() {
+void ContestEntryListUI::ShowFailure(const std::string& errorCode) {
   Enter(State::Failed);
+  noticeMessage->Set("ui.popup.error." + errorCode);
 }
 
 Callback<const Failure&> ContestEntryListUI::FailureHandler(const Object& owner) {
-  const auto report = [this](const Failure&) {
-    ShowFailure();
-    ContestAlerts::ConnectionFailed();
+  const auto report = [this](const Failure& failure) {
+    ShowFailure(ErrorCode::Of(failure));
+    ContestAlerts::RequestFailed(failure);
   };
   return {&owner, report};
 }
@@ -110,9 +112,8 @@ void ContestEntryListUI::Enter(State state) {
   notice->Get<StackLayout>()->padding.top = hasBanner ? Theme::Gap : LoneNoticeGap;
   notice->SetActive(state == State::Empty || state == State::Failed);
   retryButton->GetNode().SetActive(state == State::Failed);
-  const std::string stem = state == State::Failed ? "ui.contest.unavailable" : emptyKey;
-  noticeTitle->Set(stem + ".title");
-  noticeMessage->Set(stem + ".msg");
+  noticeTitle->Set((state == State::Failed ? "ui.contest.unavailable" : emptyKey) + ".title");
+  noticeMessage->Set(emptyKey + ".msg");
 }
 
 }  // namespace kestrapine

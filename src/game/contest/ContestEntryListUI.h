@@ -24,7 +24,8 @@ class ContestEntryListUI : public ListUI<ContestEntryListItem, ContestRankData> 
 
   void ShowList(const std::vector<ContestRankData>& rows) override;
   void ShowLoading();
-  void ShowFailure();
+  /// Says why, by the text of the `ErrorCode`.
+  void ShowFailure(const std::string& errorCode);
   /// For a request for the rows: shows the failure here and in an alert.
   Callback<const Failure&> FailureHandler(const Object& owner);
 

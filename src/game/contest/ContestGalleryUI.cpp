@@ -184,10 +184,10 @@ void ContestGalleryUI::ShowNeighbour(int steps) {
     UpdateUI(*entry);
     links.loadMyDiorama(entry->dioramaData);
   };
-  const auto onFailure = [this, origin](const Failure&) {
+  const auto onFailure = [this, origin](const Failure& failure) {
     loadingSpinner->SetActive(false);
     entries.index = origin;
-    ContestAlerts::ConnectionFailed();
+    ContestAlerts::RequestFailed(failure);
   };
   loadingSpinner->SetActive(true);
   const Object* owner = &entryRequest.emplace();
@@ -219,9 +219,9 @@ void ContestGalleryUI::Like() {
   likeAnimator->Restart();
 
   const auto onLiked = [] { PlayData::IncreaseStats(Statistics::ContestGiveLikes, 1); };
-  const auto onFailure = [this, shown = showing](const Failure&) {
+  const auto onFailure = [this, shown = showing](const Failure& failure) {
     if (shown == showing) SetLiked(false);
-    ContestAlerts::ConnectionFailed();
+    ContestAlerts::RequestFailed(failure);
   };
   DBManager::Instance()->Like(data.contestNo, data.key, {this, onLiked}, {this, onFailure});
 }

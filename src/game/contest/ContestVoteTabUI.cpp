@@ -47,9 +47,8 @@ void AskToBuildFirst() {
   PopupManager::Instance()->ShowMessage(Locale::Get(BuildFirstKey), ToastDuration);
 }
 
-void AlertNotSubmitted(const char* messageKey) {
-  PopupManager::Instance()->Alert(Locale::Get("ui.popup.contest.submit_failed.title"),
-                                  Locale::Get(messageKey));
+void AlertNotSubmitted(const std::string& message) {
+  PopupManager::Instance()->Alert(Locale::Get("ui.popup.contest.submit_failed.title"), message);
 }
 
 ContestEntryData MakeEntry(int contestNo, const MyDioramaData& diorama) {
@@ -214,10 +213,10 @@ bool ContestVoteTabUI::Submit(int slotIndex) {
   const auto onKey = [contestNo = entry.contestNo, picture](const std::string& entryKey) {
     EntryPictures::KeepUnsent(PictureOf(contestNo, entryKey), *picture);
   };
-  const auto onComplete = [this, entry](bool success, const std::string& entryKey) {
-    if (!success) return ExplainRefusal(entry.contestNo);
+  const auto onComplete = [this, entry](bool success, const std::string& keyOrWhy) {
+    if (!success) return ExplainRefusal(entry.contestNo, keyOrWhy);
     PopupManager::Instance()->HideWaitingPopup();
-    OnSubmitted(entryKey, entry.entryInfo);
+    OnSubmitted(keyOrWhy, entry.entryInfo);
   };
   DBManager::Instance()->SubmitMyDiorama(entry, {this, onComplete}, {this, onKey});
   return true;
@@ -244,18 +243,20 @@ void ContestVoteTabUI::OnSubmitted(const std::string& entryKey, const ContestEnt
       Locale::Get("ui.popup.contest.submitted.msg", infoData.submitEntryInfo.Title()));
 }
 
-/// The schedule tells a contest that has closed from an entry that arrived though its answer did not.
-void ContestVoteTabUI::ExplainRefusal(int contestNo) {
-  const auto onSchedule = [this, contestNo](const ContestInfoData& info) {
+/// The schedule tells a contest that has closed from an entry that arrived though its answer did not. Else
+/// the player learns what refused it.
+void ContestVoteTabUI::ExplainRefusal(int contestNo, const std::string& errorCode) {
+  const std::string why = Locale::Get("ui.popup.error." + errorCode);
+  const auto onSchedule = [this, contestNo, why](const ContestInfoData& info) {
     PopupManager::Instance()->HideWaitingPopup();
     const bool isLate = info.CurrentContest() != contestNo;
     if (!isLate && HasIncompleteEntry(info)) return OnSubmitted(info.submitEntryKey, info.submitEntryInfo);
-    AlertNotSubmitted(isLate ? "ui.popup.contest.submit_late.msg" : "ui.popup.contest.submit_failed.msg");
+    AlertNotSubmitted(isLate ? Locale::Get("ui.popup.contest.submit_late.msg") : why);
     onScheduleChanged.Emit(info);
   };
-  const auto onFailure = [](const Failure&) {
+  const auto onFailure = [why](const Failure&) {
     PopupManager::Instance()->HideWaitingPopup();
-    AlertNotSubmitted("ui.popup.contest.submit_failed.msg");
+    AlertNotSubmitted(why);
   };
   DBManager::Instance()->GetContestInfo({this, onSchedule}, {this, onFailure});
 }
@@ -267,7 +268,8 @@ void ContestVoteTabUI::CancelSubmit(int contestNo, const std::string& entryKey) 
     // An earlier try has arrived though its answer did not.
     if (failure.code == static_cast<int>(server::Status::NotFound)) return onWithdrawn();
     PopupManager::Instance()->HideWaitingPopup();
-    if (failure.code != static_cast<int>(server::Status::Conflict)) return ContestAlerts::ConnectionFailed();
+    if (failure.code != static_cast<int>(server::Status::Conflict))
+      return ContestAlerts::RequestFailed(failure);
     PopupManager::Instance()->Alert(Locale::Get("ui.popup.error.title"),
                                     Locale::Get("ui.popup.contest.withdraw_late.msg"),
                                     {this, [this] { listUI->onRetry.Emit(); }});

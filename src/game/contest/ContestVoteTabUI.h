@@ -45,7 +45,7 @@ class ContestVoteTabUI : public Component {
   /// False for a slot that was never edited, or has no picture.
   bool Submit(int slotIndex);
   void OnSubmitted(const std::string& entryKey, const ContestEntryInfo& summary);
-  void ExplainRefusal(int contestNo);
+  void ExplainRefusal(int contestNo, const std::string& errorCode);
   /// Does what is still due for the player's entry, once the server is known to have it.
   void CompleteEntry();
   void CancelSubmit(int contestNo, const std::string& entryKey);

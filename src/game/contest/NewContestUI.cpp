@@ -9,6 +9,7 @@
 #include "game/contest/ContestVoteTabUI.h"
 #include "game/contest/EntryPictures.h"
 #include "game/online/DBManager.h"
+#include "game/online/ErrorCode.h"
 #include "game/player/PlayData.h"
 #include "game/text/Locale.h"
 #include "game/text/LocaleText.h"
@@ -83,17 +84,17 @@ void NewContestUI::OnShow() {
 void NewContestUI::LoadSchedule() {
   resultTabUI->InitUI();
   voteTabUI->InitUI();
-  if (PopupManager::Instance()->ShowRequiredConnectionIf()) return ShowUnavailable();
+  if (PopupManager::Instance()->ShowRequiredConnectionIf()) return ShowUnavailable("required_connection");
 
   const auto onSchedule = [this](const ContestInfoData& info) {
     PopupManager::Instance()->HideWaitingPopup();
     ShowContestInfo(info);
     if (screenIndex == Votes) voteTabUI->ShowTutorialGuide();
   };
-  const auto onFailure = [this](const Failure&) {
+  const auto onFailure = [this](const Failure& failure) {
     PopupManager::Instance()->HideWaitingPopup();
-    ShowUnavailable();
-    ContestAlerts::ConnectionFailed();
+    ShowUnavailable(ErrorCode::Of(failure));
+    ContestAlerts::RequestFailed(failure);
   };
   PopupManager::Instance()->ShowWaitingPopup(true);
   DBManager::Instance()->GetContestInfo({this, onSchedule}, {this, onFailure});
@@ -105,9 +106,9 @@ void NewContestUI::ShowContestInfo(const ContestInfoData& info) {
   voteTabUI->UpdateUI(info);
 }
 
-void NewContestUI::ShowUnavailable() {
-  resultTabUI->listUI->ShowFailure();
-  voteTabUI->listUI->ShowFailure();
+void NewContestUI::ShowUnavailable(const std::string& errorCode) {
+  resultTabUI->listUI->ShowFailure(errorCode);
+  voteTabUI->listUI->ShowFailure(errorCode);
 }
 
 void NewContestUI::SelectTab(int index) {
@@ -129,10 +130,10 @@ void NewContestUI::ShowContestEntry(const EntrySelection& selection) {
     stay();
     ContestAlerts::EntryMissing(selection.Key());
   };
-  const auto onFailure = [stay](const Failure&) {
+  const auto onFailure = [stay](const Failure& failure) {
     PopupManager::Instance()->HideWaitingPopup();
     stay();
-    ContestAlerts::ConnectionFailed();
+    ContestAlerts::RequestFailed(failure);
   };
   PopupManager::Instance()->ShowWaitingPopup(true);
   DBManager::Instance()->GetContestEntry(selection.ContestNo(), selection.Key(), {this, onEntry},

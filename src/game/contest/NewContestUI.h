@@ -27,7 +27,7 @@ class NewContestUI : public UIPanel {
   TabButton& AddTab(Node& row, const char* name, const char* key, Page page);
   void LoadSchedule();
   void ShowContestInfo(const ContestInfoData& info);
-  void ShowUnavailable();
+  void ShowUnavailable(const std::string& errorCode);
   void SelectTab(int index);
   void ShowContestEntry(const EntrySelection& selection);
 

@@ -35,12 +35,14 @@ struct Attempt {
 
   void CreateUnlessSignedIn(bool signedIn, const std::string& error) const {
     if (signedIn) return Finish(true, error);
-    DBManager::Instance()->CreateUserWithEmailAndPassword(email, password, Then(&Attempt::SignInIfCreated));
-  }
-
-  void SignInIfCreated(bool created, const std::string& error) const {
-    if (!created) return Finish(false, error);
-    SignIn(&Attempt::Finish);
+    const auto signInIfCreated = [attempt = *this, signInError = error](bool created,
+                                                                        const std::string& why) {
+      // A taken address means that its password was not this one.
+      if (!created) return attempt.Finish(false, why == "conflict" ? signInError : why);
+      attempt.SignIn(&Attempt::Finish);
+    };
+    DBManager::Instance()->CreateUserWithEmailAndPassword(email, password,
+                                                          {DBManager::Instance().Get(), signInIfCreated});
   }
 
   void Finish(bool success, const std::string& error) const {
@@ -95,7 +97,7 @@ void AdminLoginPopup::Show(OnSignIn answer) {
 void AdminLoginPopup::OnCreated() {
   ConfirmPopup::OnCreated();
   onConfirm.Connect(this, &AdminLoginPopup::SignIn);
-  onClose.Connect(this, [this] { std::exchange(onSignIn, nullptr)(false, "cancel"); });
+  onClose.Connect(this, [this] { std::exchange(onSignIn, nullptr)(false, "cancelled"); });
 }
 
 void AdminLoginPopup::SignIn() {

@@ -15,7 +15,8 @@ class AdminLoginPopup : public ConfirmPopup {
 
   static void Build(Node& node);
 
-  /// Answers exactly once; with (false, "cancel") when the dialog is closed in any other way than signing in.
+  /// Answers exactly once; with (false, "cancelled") when the dialog is closed in any other way than signing
+  /// in.
   void Show(OnSignIn answer);
 
  protected:

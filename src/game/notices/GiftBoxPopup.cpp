@@ -2,6 +2,7 @@
 
 #include "engine/ui/ScrollView.h"
 #include "game/notices/GiftManager.h"
+#include "game/online/ErrorCode.h"
 #include "game/text/Locale.h"
 #include "game/ui/DialogFrame.h"
 #include "game/ui/LoadingSpinner.h"
@@ -64,9 +65,9 @@ void GiftBoxPopup::ShowGifts(const std::vector<GiftBoxData>& gifts) {
   noListLabel->SetActive(gifts.empty());
 }
 
-void GiftBoxPopup::OnFetchFailed() {
+void GiftBoxPopup::OnFetchFailed(const Failure& failure) {
   Hide();
-  PopupManager::Instance()->AlertError("required_connection");
+  PopupManager::Instance()->AlertError(ErrorCode::Of(failure));
 }
 
 void GiftBoxPopup::OnClickItem(GiftBoxListItem& item) {

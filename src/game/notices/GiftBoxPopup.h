@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/Result.h"
 #include "game/notices/GiftBoxListItem.h"
 #include "game/ui/Popup.h"
 
@@ -19,7 +20,7 @@ class GiftBoxPopup : public Popup {
 
  private:
   void ShowGifts(const std::vector<GiftBoxData>& gifts);
-  void OnFetchFailed();
+  void OnFetchFailed(const Failure& failure);
   void OnClickItem(GiftBoxListItem& item);
 
   Ref<GiftBoxList> list;

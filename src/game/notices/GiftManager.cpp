@@ -16,12 +16,12 @@ void GiftManager::Build(Node& giftButton) {
   giftButton.Add<GiftManager>().notificationIcon = NotificationIcon::Build(giftButton);
 }
 
-void GiftManager::GetList(Callback<const Gifts&> receiver, Callback<> onFailure) {
+void GiftManager::GetList(Callback<const Gifts&> receiver, Callback<const Failure&> onFailure) {
   onResult = std::move(receiver);
   if (time && Time::Now() - *time < IntervalSeconds) return onResult(dataList);
   const Object* owner = &fetch.emplace();
   DBManager::Instance()->GetGifts({owner, [this](const Gifts& gifts) { OnFetch(gifts); }},
-                                  {owner, [onFailure](const Failure&) { onFailure(); }});
+                                  {owner, [onFailure](const Failure& failure) { onFailure(failure); }});
 }
 
 void GiftManager::OnFetch(const Gifts& gifts) {

@@ -25,7 +25,7 @@ class GiftManager : public Singleton<GiftManager> {
 
   const Gifts& DataList() const { return dataList; }
   /// One of the two is called, unless a later request takes this one's place.
-  void GetList(Callback<const Gifts&> onResult, Callback<> onFailure);
+  void GetList(Callback<const Gifts&> onResult, Callback<const Failure&> onFailure);
   /// Grants the gift and shows it. `onReceived` runs when the player has seen it, and it has left the list.
   void Receive(const GiftBoxData& gift, Callback<> onReceived);
 

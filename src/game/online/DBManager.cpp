@@ -4,6 +4,7 @@
 
 #include "engine/core/Application.h"
 #include "game/data/GameData.h"
+#include "game/online/ErrorCode.h"
 #include "game/player/PlayData.h"
 #include "game/text/Locale.h"
 #include "platform/backend/Auth.h"
@@ -67,12 +68,15 @@ void DBManager::SignIn(OnSignIn onResult) {
 
 Routine DBManager::SignInThroughGameService(OnSignIn onResult) {
   const Result<User> player = co_await GameService::SignIn();
-  if (!player) co_return onResult(false, player.Error().message);
+  if (!player) {
+    Log::Warning("The game service cannot sign the player in: {}", player.Error().message);
+    co_return onResult(false, ErrorCode::Of(player.Error()));
+  }
 
   const Result<std::string> code = co_await GameService::RequestServerAuthCode();
   if (!code || code->empty()) {
-    Log::Error("authCode is null");
-    co_return onResult(false, code ? "" : code.Error().message);
+    Log::Error("authCode is null{}", code ? "" : ": " + code.Error().message);
+    co_return onResult(false, code ? ErrorCode::Of(Failure{}) : ErrorCode::Of(code.Error()));
   }
   Start(SignInWithCredentialAsync(Credential::FromAuthCode(*code), onResult));
 }
@@ -81,7 +85,7 @@ Routine DBManager::SignInWithCredentialAsync(Credential credential, OnSignIn onC
   const Result<User> user = co_await Auth::SignIn(credential);
   if (!user) {
     Log::Error("SignInWithCredentialAsync encountered an error: {}", user.Error().message);
-    co_return onComplete(false, user.Error().message);
+    co_return onComplete(false, ErrorCode::Of(user.Error()));
   }
   NoteSignedIn(*user);
   if (PlayData::UserName().empty()) {
@@ -101,7 +105,7 @@ void DBManager::CreateUserWithEmailAndPassword(const std::string& email, const s
   Auth::CreateUser(email, password).Then(this, [onComplete](const Result<User>& user) {
     if (!user) {
       Log::Error("CreateUserWithEmailAndPasswordAsync encountered an error: {}", user.Error().message);
-      return onComplete(false, user.Error().message);
+      return onComplete(false, ErrorCode::Of(user.Error()));
     }
     Log::Info("User created successfully: {} ({})", user->displayName, user->id);
     onComplete(true, "");

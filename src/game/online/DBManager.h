@@ -19,7 +19,7 @@ namespace platform {
 class Credential;
 }
 
-/// Whether it succeeded, and if not, why.
+/// Whether it succeeded, and if not, the `ErrorCode` of why.
 using OnSignIn = Callback<bool, const std::string&>;
 
 /// The front of the back end's sign-in and database.
@@ -87,8 +87,9 @@ class DBManager : public PersistentSingleton<DBManager> {
   void RemoveComment(int contestNo, const std::string& entryKey, const std::string& commentKey,
                      Callback<> onResult, OnFailure onFailure);
 
-  /// Answers with true and the entry's key once all of it is stored, or with false. `onKey` learns the
-  /// key before the entry is sent, since an entry can arrive though its answer does not.
+  /// Answers with true and the entry's key once all of it is stored, or with false and the `ErrorCode` of
+  /// why. `onKey` learns the key before the entry is sent, since an entry can arrive though its answer does
+  /// not.
   void SubmitMyDiorama(const ContestEntryData& entryData, Callback<bool, const std::string&> onComplete,
                        Callback<const std::string&> onKey = {});
   /// Removes all of the entry or none of it. The picture is the caller's to delete.

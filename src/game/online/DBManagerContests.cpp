@@ -4,6 +4,7 @@
 
 #include "engine/core/Application.h"
 #include "game/online/DBManager.h"
+#include "game/online/ErrorCode.h"
 #include "game/player/PlayData.h"
 #include "platform/backend/Database.h"
 #include "server/Path.h"
@@ -211,7 +212,7 @@ void DBManager::SubmitMyDiorama(const ContestEntryData& entryData,
                                 Callback<const std::string&> onKey) {
   Log::Info("DB.SubmitMyDiorama(): {}", entryData.entryInfo.title);
   Run("SubmitMyDiorama", Submit({Lang(), entryData.contestNo}, entryData, onComplete, onKey),
-      {this, [onComplete](const Failure&) { onComplete(false, ""); }});
+      {this, [onComplete](const Failure& failure) { onComplete(false, ErrorCode::Of(failure)); }});
 }
 
 Routine DBManager::Submit(Contest contest, ContestEntryData entry,

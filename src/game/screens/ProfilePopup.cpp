@@ -43,7 +43,7 @@ void Publish(const std::function<void(DBManager&)>& send) {
   backEnd->SignIn(
       {backEnd, [backEnd, send, popups = PopupManager::Instance()](bool success, const std::string& error) {
          if (success) return send(*backEnd);
-         if (popups) popups->Alert(Locale::Get("ui.popup.error.title"), error);
+         if (popups) popups->AlertError(error);
        }});
 }
 

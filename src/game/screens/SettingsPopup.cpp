@@ -145,7 +145,7 @@ void SettingsPopup::WhenSignedIn(const Callback<>& action) {
       {popups, [popups, action](bool success, const std::string& error) {
          popups->HideWaitingPopup();
          if (success) return action();
-         popups->Alert(Locale::Get("ui.popup.error.title"), error);
+         popups->AlertError(error);
        }});
 }
 

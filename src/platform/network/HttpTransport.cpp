@@ -112,7 +112,8 @@ Result<Reply> HttpTransport::Deliver(const Parcel& parcel) {
   curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, AbortIfAbandoned);
   curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &parcel);
   if (const CURLcode code = curl_easy_perform(curl); code != CURLE_OK)
-    return Failure{curl_easy_strerror(code)};
+    return Failure{curl_easy_strerror(code),
+                   code == CURLE_OPERATION_TIMEDOUT ? NoAnswer::TimedOut : NoAnswer::Unreachable};
 
   long status = 0;
   curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);

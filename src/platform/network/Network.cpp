@@ -119,7 +119,8 @@ void Network::Dispatch(server::Request request, std::function<void(const Result<
 void Network::Release(Pending& request) {
   if (!request.isHeld || mode == Mode::Hold) return;
   request.isHeld = false;
-  if (mode == Mode::Off) return request.delivery->Finish(Failure{"the network is unreachable"});
+  if (mode == Mode::Off)
+    return request.delivery->Finish(Failure{"the network is unreachable", NoAnswer::Unreachable});
   const server::Request& message = request.delivery->parcel.request;
   const bool fetchesPicture = message.method == server::Method::Get && message.target.starts_with("/files/");
   (fetchesPicture ? couriers.back() : couriers.front())->Add(request.delivery);
@@ -130,7 +131,7 @@ void Network::WatchDeadlines() {
   if (!instance) return;
   for (const Pending& request : instance->pending) {
     if (Time::UnscaledNow() < request.deadline) continue;
-    request.delivery->Finish(Failure{"the request timed out"});
+    request.delivery->Finish(Failure{"the request timed out", NoAnswer::TimedOut});
     request.delivery->parcel.isAbandoned = true;
   }
   std::erase_if(instance->pending, [](const Pending& request) { return request.delivery->isOver.load(); });

@@ -45,7 +45,7 @@ class Network {
       try {
         task.Finish(reply ? Result<T>(read(*reply)) : Result<T>(reply.Error()));
       } catch (const std::exception&) {
-        task.Finish(Failure{"the answer cannot be read"});
+        task.Finish(Failure{"the answer cannot be read", static_cast<int>(server::Status::Fault)});
       }
     });
     return task;

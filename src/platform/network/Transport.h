@@ -15,6 +15,14 @@ using Moment = std::chrono::system_clock::time_point;
 /// A request fails when it has had no answer for this long.
 inline constexpr std::chrono::seconds RequestTimeout(10);
 
+/// The codes of failures that had no answer, apart from those that callers give their own failures. A
+/// failure with an answer bears its status.
+namespace NoAnswer {
+/// Nothing reached the back end.
+inline constexpr int Unreachable = -10;
+inline constexpr int TimedOut = -11;
+}  // namespace NoAnswer
+
 struct Reply {
   int status = 0;
   std::string body;

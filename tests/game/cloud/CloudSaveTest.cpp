@@ -44,11 +44,14 @@ class CloudSave : public OnlineFixture {
   }
 
   /// Closes it, too.
-  void ExpectAlert(const std::string& message) {
+  /// With the text of the cause below it, when one is given.
+  void ExpectAlert(const std::string& message, const std::string& cause = "") {
     Exchange(30);
     const Ref<DialogPopup> alert = Scenes::Find<DialogPopup>();
     ASSERT_TRUE(alert) << message;
-    EXPECT_EQ(alert->messageText->Text(), Locale::Get("platform.popup.msg." + message));
+    EXPECT_EQ(alert->messageText->Text(),
+              Locale::Get("platform.popup.msg." + message) +
+                  (cause.empty() ? "" : "\n" + Locale::Get("ui.popup.error." + cause)));
     EXPECT_EQ(SceneSwitch::SceneNameToLoad(), "");
     alert->Hide();
     Step();
@@ -105,16 +108,16 @@ TEST_F(CloudSave, OnAndroidEveryFailureIsToldAndChangesNothing) {
   PlayData::AddGem(5);
   Network::SetMode(Network::Mode::Off);
   android.Save();
-  ExpectAlert("save_failed");
+  ExpectAlert("save_failed", "required_connection");
   android.LoadCloudData({});
-  ExpectAlert("load_failed");
+  ExpectAlert("load_failed", "required_connection");
   android.LoadFromCloud();
   ExpectAlert("load_failed");
   Network::SetMode(Network::Mode::On);
 
   SaveFromAnotherDevice("bm90IGEgc2F2ZQ==", 3600);
   android.Save();
-  ExpectAlert("save_failed");
+  ExpectAlert("save_failed", "cloud_played_longer");
   android.LoadCloudData({});
   TapButton("Autosaved");
   EXPECT_EQ(android.GetBytes(), "not a save");

@@ -1,5 +1,6 @@
 #include "engine/core/Files.h"
 #include "game/data/GameData.h"
+#include "game/online/ErrorCode.h"
 #include "game/online/StorageManager.h"
 #include "game/player/Cipher.h"
 #include "game/player/ImageUtility.h"
@@ -198,13 +199,16 @@ TEST_F(Online, EveryOperationReportsItsFailure) {
     Wait(0.2);
     EXPECT_EQ(failures.calls.size(), 12u);
     EXPECT_FALSE(submitted.Value() || exported.Value());
+    const std::string told = mode == Network::Mode::Off ? "required_connection" : "timed_out";
+    for (const auto& [failure] : failures.calls) EXPECT_EQ(ErrorCode::Of(failure), told) << failure.message;
+    EXPECT_EQ(std::get<1>(submitted.Only()), told);
   }
   Network::SetMode(Network::Mode::On);
   Exchange();
   EXPECT_EQ(Stored("likes"), nullptr) << "what has timed out is not sent later";
 
   EXPECT_NE(Submit(), "");
-  EXPECT_EQ(Submit(), "") << "the server's refusal of a second entry is a failure";
+  EXPECT_EQ(Submit(), "conflict") << "the server's refusal of a second entry is a failure";
 }
 
 TEST_F(Online, KeysThatAreNotPlainAreNeverSent) {

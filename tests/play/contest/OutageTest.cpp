@@ -38,27 +38,32 @@ class ContestOutage : public testing::TestWithParam<Outage> {
     return Attempt([&] { player.Tap(control); });
   }
 
+  /// What the player is told of a request that failed in this outage.
+  static std::string Told() {
+    return std::array{ServerUnreachable, ServerTimedOut, ConnectionError}.at(static_cast<int>(GetParam()));
+  }
+
   ContestServer server;
   Player player = Contestant("Pier", server.Url());
 };
 
 TEST_P(ContestOutage, BrowsingAndEnteringCanBeTriedAgain) {
   server.AddEntry("Barn");
-  EXPECT_EQ(AttemptTap("contestButton"), ConnectionError);
+  EXPECT_EQ(AttemptTap("contestButton"), Told());
+  EXPECT_EQ(player.Text("voteTabUI/content/notice/messageText"), Told());
   player.Tap("voteTabUI/content/notice/retryButton");
-  EXPECT_EQ(AttemptTap(FindCard(player, "Barn")), ConnectionError);
-  EXPECT_TRUE(AttemptTap("submitButton").starts_with("You need to sign in.\nError: "));
-  EXPECT_EQ(AttemptTap("shuffleButton"), ConnectionError);
+  EXPECT_EQ(AttemptTap(FindCard(player, "Barn")), Told());
+  EXPECT_EQ(AttemptTap("submitButton"), "You need to sign in.\n" + Told());
+  EXPECT_EQ(AttemptTap("shuffleButton"), Told());
 
   OpenContests(player);
   player.Tap("submitButton");
   player.Tap("slot0");
-  EXPECT_EQ(AttemptTap("MyDioramaSlotPopup/card/confirmButton"),
-            "Your diorama couldn't be sent. Check your connection and try again.");
+  EXPECT_EQ(AttemptTap("MyDioramaSlotPopup/card/confirmButton"), Told());
   EXPECT_EQ(ShownGems(player), 0);
   EXPECT_EQ(EnterContest(player), 20);
 
-  EXPECT_EQ(AttemptTap("submitButton"), ConnectionError);
+  EXPECT_EQ(AttemptTap("submitButton"), Told());
   EXPECT_TRUE(player.Sees("submitButton/withdraw"));
   Withdraw(player);
   EXPECT_EQ(ListedTitles(player), Texts{"Barn"});
@@ -69,25 +74,25 @@ TEST_P(ContestOutage, FailedLikesAndCommentsAreUndone) {
   server.AddEntry("Mill");
   OpenContests(player);
   OpenEntry(player, "Barn");
-  EXPECT_TRUE(AttemptTap("likeButton").starts_with("You need to sign in."));
+  EXPECT_EQ(AttemptTap("likeButton"), "You need to sign in.\n" + Told());
   WriteComment(player, "First");
 
-  EXPECT_EQ(AttemptTap("likeButton"), ConnectionError);
+  EXPECT_EQ(AttemptTap("likeButton"), Told());
   EXPECT_EQ(ShownLikes(player), "0");
   player.Tap("likeButton");
   EXPECT_EQ(ShownLikes(player), "1");
 
-  EXPECT_EQ(Attempt([&] { RemoveComment(player); }), ConnectionError);
+  EXPECT_EQ(Attempt([&] { RemoveComment(player); }), Told());
   EXPECT_EQ(ListedComments(player), Texts{"First"});
   RemoveComment(player);
 
-  EXPECT_EQ(Attempt([&] { WriteComment(player, "Second"); }), ConnectionError);
+  EXPECT_EQ(Attempt([&] { WriteComment(player, "Second"); }), Told());
   EXPECT_EQ(ListedComments(player), Texts());
   player.Tap("sendButton");
   player.Wait(0.3);
   EXPECT_EQ(ListedComments(player), Texts{"Second"});
 
-  EXPECT_EQ(AttemptTap("rightButton"), ConnectionError);
+  EXPECT_EQ(AttemptTap("rightButton"), Told());
   player.Tap("rightButton");
   player.Wait(0.3);
   EXPECT_EQ(player.Text("byline/texts/titleText"), "Mill");
@@ -100,14 +105,14 @@ TEST_P(ContestOutage, AnAwardAndItsGiftAreNeitherLostNorDoubled) {
   OpenContests(player);
   EnterContest(player);
   server.CloseContest();
-  EXPECT_EQ(AttemptTap("contestButton"), ConnectionError);
+  EXPECT_EQ(AttemptTap("contestButton"), Told());
   OpenContests(player);
-  EXPECT_EQ(AttemptTap("ContestAwardPopup/card/buttons/closeButton"), ConnectionError);
-  EXPECT_EQ(AttemptTap("giftButton"), ConnectionError);
+  EXPECT_EQ(AttemptTap("ContestAwardPopup/card/buttons/closeButton"), Told());
+  EXPECT_EQ(AttemptTap("giftButton"), Told());
 
   ASSERT_EQ(OpenGiftBox(player).size(), 1);
   if (GetParam() == Outage::Offline) {
-    EXPECT_EQ(AttemptTap("GiftBoxPopup/card/body/list/content/item"), ConnectionError);
+    EXPECT_EQ(AttemptTap("GiftBoxPopup/card/body/list/content/item"), Told());
   }
   if (GetParam() != Outage::Offline) Break();
   EXPECT_EQ(ReceiveGift(player), 300);

@@ -107,7 +107,7 @@ TEST(DevTools, TheEditorSignsInOnceAndLaterSilentlyWithoutKeepingThePassword) {
   player.WaitFor("AdminLoginPopup/card");
   player.PressBack();
   player.WaitUntilGone("WaitingPopup");
-  EXPECT_THAT(player.Log(), HasSubstr("Authenticate result: False, error: cancel"));
+  EXPECT_THAT(player.Log(), HasSubstr("Authenticate result: False, error: cancelled"));
 
   SignInAs(player, Password);
   EXPECT_EQ(player.Text("nickNameInputField"), "[DEV] tarvo");
@@ -122,6 +122,8 @@ TEST(DevTools, TheEditorSignsInOnceAndLaterSilentlyWithoutKeepingThePassword) {
   player.Tap("signInButton");
   SignInAs(player, "a wrong guess");
   EXPECT_EQ(player.Text("signInButton"), "Connect");
+  EXPECT_THAT(player.Log(), HasSubstr("Authenticate result: False, error: signed_out"))
+      << "not the taken address";
   player.TakeErrors();
   SignInAs(player, Password);
   EXPECT_EQ(player.Text("signInButton"), "Connected");

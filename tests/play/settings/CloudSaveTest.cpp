@@ -55,7 +55,7 @@ TEST(CloudSaveJourney, OnAndroidEveryFailureEndsInAnAlert) {
   player.Do("network hold");
   TapInSettings(player, "saveButton");
   player.WaitFor("WaitingPopup");
-  EXPECT_NE(DismissAlert(player), Saved);
+  EXPECT_EQ(DismissAlert(player), ServerTimedOut);
 
   player.Do("network on");
   TapInSettings(player, "loadButton");
@@ -63,7 +63,7 @@ TEST(CloudSaveJourney, OnAndroidEveryFailureEndsInAnAlert) {
   // The sign-in gets through, and the slot does not.
   TapInSettings(player, "saveButton");
   player.Do("network off");
-  EXPECT_THAT(DismissAlert(player), HasSubstr("couldn't be saved"));
+  EXPECT_EQ(DismissAlert(player), "Your game couldn't be saved to the cloud.\n" + ConnectionError);
   Dismiss(player, "SettingsPopup");
 }
 

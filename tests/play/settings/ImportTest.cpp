@@ -74,13 +74,13 @@ TEST(SaveImport, ABadCodeIsExplainedAndLeavesTheSaveAlone) {
 
   player.Do("network off");
   Import(player, "_nobody");
-  EXPECT_THAT(DismissAlert(player), HasSubstr("connection"));
+  EXPECT_EQ(DismissAlert(player), ConnectionError);
 
   player.Do("network hold");
   EXPECT_THAT(Import(player, "_nobody"), HasSubstr("Looking"));
   EXPECT_FALSE(player.Look()["confirmButton"].interactable);
   player.Wait(11);
-  EXPECT_THAT(player.Look().Texts(Popup), testing::Contains(HasSubstr("try again")));
+  EXPECT_THAT(player.Look().Texts(Popup), testing::Contains(ServerTimedOut));
   EXPECT_TRUE(player.Look()["confirmButton"].interactable);
   EXPECT_EQ(player.TakeErrors().size(), 1);
   EXPECT_EQ(player.Save(), before);

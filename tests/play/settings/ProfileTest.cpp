@@ -53,7 +53,7 @@ TEST(Profile, OnlyAnUnlockedIconIsTakenAndItIsKeptOffline) {
 
   player.Do("network off");
   player.Tap("list/item#2");
-  DismissAlert(player);
+  EXPECT_EQ(DismissAlert(player), ConnectionError);
   EXPECT_EQ(player.Save()["userIcon"], 1);
 
   player.Do("network on");

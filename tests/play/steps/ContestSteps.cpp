@@ -8,10 +8,6 @@
 namespace kestrapine {
 namespace {
 
-Json DecoratedSlot(const std::string& title) {
-  return {{"title", title}, {"items", {SavedItem(MediumPlate), SavedItem(BasicBox, {1, PlateTop, 2})}}};
-}
-
 std::vector<std::string> TextsOf(const std::vector<UiNode>& labels) {
   std::vector<std::string> texts;
   for (const UiNode& label : labels) texts.push_back(label.text.value());
@@ -35,10 +31,20 @@ void WaitForAnswers(Player& player) {
 
 }  // namespace
 
+Json DecoratedSlot(const std::string& title, int boxes) {
+  Json items = {SavedItem(MediumPlate)};
+  for (int box = 0; box < boxes; ++box) items.push_back(SavedItem(BasicBox, {1, PlateTop + box, 2}));
+  return {{"title", title}, {"items", std::move(items)}};
+}
+
 Player Contestant(const std::string& title, const std::string& serverUrl, PlayerOptions options) {
+  return ContestantWith(DecoratedSlot(title), serverUrl, std::move(options));
+}
+
+Player ContestantWith(const Json& slot, const std::string& serverUrl, PlayerOptions options) {
   if (!serverUrl.empty()) options.arguments.insert(options.arguments.end(), {"--server", serverUrl});
   options.prefs.emplace("contest.guide", 1);
-  const Json save = {{"myDioramas", Json::array({DecoratedSlot(title)})}};
+  const Json save = {{"myDioramas", Json::array({slot})}};
   Player player = PlayerInMain({.save = save}, std::move(options));
   Files::Write(player.DataFolder() / "images/mydiorama0.png",
                Picture({64, 64}, Color::Hex(0x2FBFB0)).ToPng());

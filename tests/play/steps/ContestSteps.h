@@ -8,13 +8,13 @@
 
 namespace kestrapine {
 
-/// What the game says when a request has failed, in English.
-inline const std::string ConnectionError =
-    "You need to be online for this. Check your connection and try again.";
-
 /// A player at the catalogue who has read the contest's guide, and whose first slot holds a decorated and
 /// photographed diorama. Without an address the game runs its own back end.
 Player Contestant(const std::string& title, const std::string& serverUrl = "", PlayerOptions options = {});
+/// The same, with another first slot.
+Player ContestantWith(const Json& slot, const std::string& serverUrl = "", PlayerOptions options = {});
+/// A slot that holds a plate with a stack of boxes on it.
+Json DecoratedSlot(const std::string& title, int boxes = 1);
 
 /// By the main button. It is over when the page has loaded, or failed to.
 void OpenContests(Player& player);

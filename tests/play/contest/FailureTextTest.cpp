@@ -1,0 +1,146 @@
+#include <map>
+
+#include <gtest/gtest.h>
+
+#include "server/Limits.h"
+#include "tests/play/contest/ContestServer.h"
+
+namespace kestrapine {
+namespace {
+
+/// Why a request of the contest fails.
+enum class Cause { Offline, Silent, ServerDown, AlreadyEntered, TooLarge, Withdrawn };
+
+const char* NameOf(Cause cause) {
+  return std::array{"Offline", "Silent", "ServerDown", "AlreadyEntered", "TooLarge", "Withdrawn"}.at(
+      static_cast<int>(cause));
+}
+
+struct Told {
+  std::string title;
+  std::string message;
+};
+
+const std::map<std::string, std::map<Cause, Told>> Expected = {
+    {"English",
+     {{Cause::Offline, {"Something went wrong", "You need to sign in.\n" + ConnectionError}},
+      {Cause::Silent, {"Something went wrong", "You need to sign in.\n" + ServerTimedOut}},
+      {Cause::ServerDown, {"Something went wrong", "You need to sign in.\n" + ServerUnreachable}},
+      {Cause::AlreadyEntered, {"Not entered", "That's already been done, perhaps on another device."}},
+      {Cause::TooLarge, {"Not entered", "This is too large to send. Make it smaller and try again."}},
+      {Cause::Withdrawn, {"Something went wrong", "This entry has been withdrawn from the contest."}}}},
+    {"Korean",
+     {{Cause::Offline,
+       {"문제가 발생했어요",
+        "로그인이 필요해요.\n인터넷 연결이 필요해요. 연결 상태를 확인하고 다시 시도해 주세요."}},
+      {Cause::Silent,
+       {"문제가 발생했어요", "로그인이 필요해요.\n서버 응답 시간이 초과됐어요. 다시 시도해 주세요."}},
+      {Cause::ServerDown,
+       {"문제가 발생했어요",
+        "로그인이 필요해요.\n지금은 게임 서버에 연결할 수 없어요. 잠시 후 다시 시도해 주세요."}},
+      {Cause::AlreadyEntered, {"출품하지 못했어요", "이미 처리됐어요. 다른 기기에서 진행했을 수 있어요."}},
+      {Cause::TooLarge,
+       {"출품하지 못했어요", "용량이 너무 커서 보낼 수 없어요. 줄인 다음 다시 시도해 주세요."}},
+      {Cause::Withdrawn, {"문제가 발생했어요", "출품이 취소된 작품이에요."}}}},
+};
+
+/// What the network or the server said, which goes to the log and not to the player.
+const std::map<Cause, std::string> RawWords = {{Cause::Offline, "the network is unreachable"},
+                                               {Cause::Silent, "the request timed out"},
+                                               {Cause::ServerDown, "Couldn't connect to server"},
+                                               {Cause::AlreadyEntered, "a player has one entry in a contest"},
+                                               {Cause::TooLarge, "the layout is too large"},
+                                               {Cause::Withdrawn, "no such entry"}};
+
+using Case = std::tuple<std::string, Cause>;
+
+class FailureTexts : public testing::TestWithParam<Case> {
+ protected:
+  const std::string& Language() const { return std::get<0>(GetParam()); }
+  Cause Why() const { return std::get<1>(GetParam()); }
+  std::string Code() const { return Language() == "Korean" ? "ko" : "en"; }
+
+  /// The same patch in the contest of the player's language.
+  Json InContest(const Json& patch) const {
+    Json local;
+    for (const auto& [path, value] : patch.items()) {
+      std::string localPath = path;
+      localPath.replace(localPath.find("/en/"), 4, "/" + Code() + "/");
+      local[localPath] = value;
+    }
+    return local;
+  }
+
+  /// Another device of the same player has entered the running contest meanwhile.
+  void EnterFromAnotherDevice() const {
+    const std::string uid = server.Get("users").begin().key();
+    server.Set("meta/" + Code() + "/1/5", {{"u", uid}, {"t", "Elsewhere"}});
+    server.Set("submits/" + uid + "/" + Code() + "/1", "5");
+  }
+
+  Told TryToEnter() {
+    if (Why() == Cause::Offline) player.Do("network off");
+    if (Why() == Cause::Silent) player.Do("network hold");
+    if (Why() == Cause::ServerDown) server.Stop();
+    player.Tap("submitButton");
+    if (Why() == Cause::AlreadyEntered || Why() == Cause::TooLarge) {
+      player.Tap("slot0");
+      if (Why() == Cause::AlreadyEntered) EnterFromAnotherDevice();
+      player.Tap("MyDioramaSlotPopup/card/confirmButton");
+    }
+    return Alert();
+  }
+
+  Told LikeAWithdrawnEntry() {
+    ApiClient rival = server.NewRival();
+    const std::string key = rival.Call("POST", "/entry-keys/" + Code() + "/1")["key"];
+    rival.Call("PATCH", "/db", InContest(ApiClient::Submission(key)));
+    player.Tap("shuffleButton");
+    OpenEntry(player, "Harbour");
+    rival.Call("PATCH", "/db", InContest(ApiClient::Withdrawal(key)));
+    player.Tap("likeButton");
+    return Alert();
+  }
+
+  Told Alert() {
+    player.WaitFor("AlertPopup/card");
+    player.WaitUntilGone("MyDioramaSlotPopup");
+    const Told told{player.Text("AlertPopup/card/titleText"),
+                    player.Text("AlertPopup/card/body/messageText")};
+    player.ExpectReadable();
+    return told;
+  }
+
+  ContestServer server;
+  Player player =
+      ContestantWith(DecoratedSlot("Pier", Why() == Cause::TooLarge ? server::limits::LayoutItems : 1),
+                     server.Url(), {.arguments = {"--language", Language()}});
+};
+
+TEST_P(FailureTexts, EachCauseHasItsOwnTextInTheLanguageAndTheRawWordsAreLogged) {
+  OpenContests(player);
+  const Told told = Why() == Cause::Withdrawn ? LikeAWithdrawnEntry() : TryToEnter();
+  const Told& expected = Expected.at(Language()).at(Why());
+  EXPECT_EQ(told.title, expected.title);
+  EXPECT_EQ(told.message, expected.message);
+  for (const auto& [other, text] : Expected.at(Language())) {
+    if (other == Why()) continue;
+    EXPECT_NE(told.message, text.message) << NameOf(other);
+  }
+  const std::string& raw = RawWords.at(Why());
+  EXPECT_EQ(told.message.find(raw), std::string::npos);
+  EXPECT_NE(player.Log().find(raw), std::string::npos) << raw;
+  player.TakeErrors();
+}
+
+INSTANTIATE_TEST_SUITE_P(In, FailureTexts,
+                         testing::Combine(testing::Values("English", "Korean"),
+                                          testing::Values(Cause::Offline, Cause::Silent, Cause::ServerDown,
+                                                          Cause::AlreadyEntered, Cause::TooLarge,
+                                                          Cause::Withdrawn)),
+                         [](const testing::TestParamInfo<Case>& info) {
+                           return std::get<0>(info.param) + NameOf(std::get<1>(info.param));
+                         });
+
+}  // namespace
+}  // namespace kestrapine
