@@ -1,5 +1,6 @@
 #include "game/app/LoadingScreenManager.h"
 
+#include "engine/core/Application.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -9,6 +10,8 @@
 #include "game/data/GameDataManager.h"
 #include "game/player/PlayData.h"
 #include "game/services/AnalyticsManager.h"
+#include "game/text/Locale.h"
+#include "game/ui/PopupManager.h"
 #include "game/ui/SceneSwitch.h"
 
 namespace kestrapine {
@@ -26,8 +29,18 @@ void LoadingScreenManager::OnCreated() {
 }
 
 void LoadingScreenManager::OnFirstFrame() {
-  GameDataManager::Instance()->Initialize();
+  try {
+    GameDataManager::Instance()->Initialize();
+  } catch (const DamagedAsset& fault) {
+    return CannotStart(fault.what());
+  }
   StartGame();
+}
+
+void LoadingScreenManager::CannotStart(const std::string& fault) {
+  const std::string message = Locale::Get("ui.popup.error.cannot_start") + "\n\n" + fault;
+  PopupManager::Instance()->Alert(Locale::Get("ui.popup.error.cannot_start.title"), message,
+                                  {this, Application::Quit});
 }
 
 void LoadingScreenManager::StartGame() {
