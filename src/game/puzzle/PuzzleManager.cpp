@@ -82,9 +82,13 @@ void PuzzleManager::OnFirstFrame() {
 
 void PuzzleManager::StartGame() {
   tutor->ReadyIf();
-  if (!LoadSelectedDiorama()) {
+  if (const std::optional<std::string> fault = LoadSelectedDiorama()) {
+    Unopenable.insert(PlayData::SelectedDioramaID);
     ui->GetNode().SetActive(false);
-    PopupManager::Instance()->AlertError("no_model", {this, [this] { LoadScene(SceneSwitch::MainScene); }});
+    const std::string message = Locale::Get("ui.popup.error.no_model");
+    PopupManager::Instance()->Alert(Locale::Get("ui.popup.error.title"),
+                                    fault->empty() ? message : message + "\n\n" + *fault,
+                                    {this, [this] { LoadScene(SceneSwitch::MainScene); }});
     return;
   }
   SoundManager::Instance()->PlayRandomPuzzleBGM(SoundStartMode::Immediately);
@@ -109,19 +113,26 @@ void PuzzleManager::OnQuit() {
   SaveProgress();
 }
 
-bool PuzzleManager::LoadSelectedDiorama() {
+std::optional<std::string> PuzzleManager::LoadSelectedDiorama() {
   const std::string& id = PlayData::SelectedDioramaID;
   if (id.empty()) {
     // A scene started directly works on the last active model under the manager.
     const auto& models = GetNode().Children();
     const auto model = std::find_if(models.rbegin(), models.rend(), std::mem_fn(&Node::IsActive));
-    if (model == models.rend()) return false;
+    if (model == models.rend()) return "";
     (*model)->SetActive(false);
-    return LoadDiorama(**model);
+    if (!LoadDiorama(**model)) return "";
+    return std::nullopt;
   }
   Log::Info("path: Assets/01_Art/Prefabs/{}", id);
-  const auto model = Resources::Load<Model>("Prefabs/" + id);
-  return model && LoadDiorama(model->Root());
+  const std::string path = "Prefabs/" + id;
+  const auto model = Resources::Load<Model>(path);
+  // Resources has logged the fault of the model itself.
+  if (!model) return Resources::LastFault();
+  if (!LoadDiorama(model->Root())) {
+    return fmt::format("The model {} has no piece of {}", Resources::FileOf<Model>(path).string(), id);
+  }
+  return std::nullopt;
 }
 
 bool PuzzleManager::LoadDiorama(const Node& model) {
