@@ -7,6 +7,7 @@
 #include "tests/play/steps/PuzzleSteps.h"
 #include "tests/support/FullDisk.h"
 #include "tests/support/LongRun.h"
+#include "tests/support/SmallDisk.h"
 
 namespace kestrapine {
 namespace {
@@ -131,6 +132,46 @@ TEST(FullDiskInPlay, IsToldOnceAndTheProgressIsWrittenWhenThereIsRoom) {
   }
   player.QuitAndStartAgain();
   EXPECT_GT(StoredProgress(player, FirstDiorama), 0);
+}
+
+TEST(FullDiskAtStart, PlaysOnTheStoredSaveIsToldOnceAndStoresAllWhenThereIsRoom) {
+  SmallDisk disk(512);
+  if (!disk.Problem().empty()) GTEST_SKIP() << "No disk of its own: " << disk.Problem();
+  const PlayerOptions onTheDisk{.arguments = {"--data-dir", disk / "data"}};
+  const Json stored = {{"version", 1}, {"tutorialProgress", 1}, {"gems", 77}, {"hints", 5}};
+  {
+    PlayerOptions first = onTheDisk;
+    first.prefs = {{"savedata", stored.dump()}};
+    Player player(first);
+    WaitForMain(player);
+  }
+  // Too little for the index of the settings' write-ahead log.
+  disk.Fill(16 * 1024);
+
+  Player player = PlayerInPuzzle(FirstDiorama, onTheDisk);
+  const Json earlier = player.Save();
+  EXPECT_EQ(earlier.at("gems"), 77);
+  PlacePiece(player, Targets(player).front());
+  player.Tap("hintButton");
+  EXPECT_EQ(player.Text("AlertPopup/card/titleText"), "Couldn't save");
+  player.Tap("AlertPopup/card/buttons/closeButton");
+  player.WaitUntilGone("AlertPopup");
+  LeavePuzzle(player);
+  WaitForMain(player);
+  player.Wait(1);
+  EXPECT_FALSE(player.Sees("AlertPopup"));
+  EXPECT_EQ(player.Save(), earlier);
+
+  disk.Empty();
+  player.Do("pause");
+  player.Do("resume");
+  EXPECT_EQ(player.Save().at("hints"), 4);
+  EXPECT_GT(StoredProgress(player, FirstDiorama), 0);
+  for (const std::string& error : player.TakeErrors())
+    EXPECT_THAT(error, testing::HasSubstr("disk")) << error;
+  player.QuitAndStartAgain();
+  EXPECT_GT(StoredProgress(player, FirstDiorama), 0);
+  EXPECT_EQ(player.Save().at("gems"), 77);
 }
 
 }  // namespace
