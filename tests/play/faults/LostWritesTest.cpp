@@ -110,25 +110,30 @@ TEST_P(Killed, TheSaveLoadsAndHoldsEveryFinishedWrite) {
 
 INSTANTIATE_TEST_SUITE_P(, Killed, testing::Range(0, IsLongRun() ? 200 / KillsOfOnePlayer : 1));
 
+/// In a puzzle, places a piece and takes a hint, is told once, and leaves it; the store still holds `stored`.
+void PlayWithNoRoom(Player& player, const Json& stored) {
+  PlacePiece(player, Targets(player).front());
+  player.Tap("hintButton");
+  EXPECT_EQ(player.Text("AlertPopup/card/titleText"), "Couldn't save");
+  player.Tap("AlertPopup/card/buttons/closeButton");
+  player.WaitUntilGone("AlertPopup");
+
+  LeavePuzzle(player);
+  WaitForMain(player);
+  player.Do("pause");
+  player.Do("resume");
+  player.Wait(1);
+  EXPECT_FALSE(player.Sees("AlertPopup"));
+  EXPECT_EQ(player.Save(), stored);
+}
+
 TEST(FullDiskInPlay, IsToldOnceAndTheProgressIsWrittenWhenThereIsRoom) {
   FullDisk::FailWrites();
   Player player = PlayerInPuzzle(FirstDiorama);
   const Json earlier = player.Save();
   {
     const FullDisk fullDisk(player.ProcessId());
-    PlacePiece(player, Targets(player).front());
-    player.Tap("hintButton");
-    EXPECT_EQ(player.Text("AlertPopup/card/titleText"), "Couldn't save");
-    player.Tap("AlertPopup/card/buttons/closeButton");
-    player.WaitUntilGone("AlertPopup");
-
-    LeavePuzzle(player);
-    WaitForMain(player);
-    player.Do("pause");
-    player.Do("resume");
-    player.Wait(1);
-    EXPECT_FALSE(player.Sees("AlertPopup"));
-    EXPECT_EQ(player.Save(), earlier);
+    PlayWithNoRoom(player, earlier);
   }
   player.QuitAndStartAgain();
   EXPECT_GT(StoredProgress(player, FirstDiorama), 0);
@@ -151,16 +156,7 @@ TEST(FullDiskAtStart, PlaysOnTheStoredSaveIsToldOnceAndStoresAllWhenThereIsRoom)
   Player player = PlayerInPuzzle(FirstDiorama, onTheDisk);
   const Json earlier = player.Save();
   EXPECT_EQ(earlier.at("gems"), 77);
-  PlacePiece(player, Targets(player).front());
-  player.Tap("hintButton");
-  EXPECT_EQ(player.Text("AlertPopup/card/titleText"), "Couldn't save");
-  player.Tap("AlertPopup/card/buttons/closeButton");
-  player.WaitUntilGone("AlertPopup");
-  LeavePuzzle(player);
-  WaitForMain(player);
-  player.Wait(1);
-  EXPECT_FALSE(player.Sees("AlertPopup"));
-  EXPECT_EQ(player.Save(), earlier);
+  PlayWithNoRoom(player, earlier);
 
   disk.Empty();
   player.Do("pause");
