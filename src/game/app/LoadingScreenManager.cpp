@@ -11,6 +11,8 @@
 #include "game/player/PlayData.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/text/Locale.h"
+#include "game/text/StringData.h"
+#include "game/ui/Popup.h"
 #include "game/ui/PopupManager.h"
 #include "game/ui/SceneSwitch.h"
 
@@ -38,9 +40,14 @@ void LoadingScreenManager::OnFirstFrame() {
 }
 
 void LoadingScreenManager::CannotStart(const std::string& fault) {
-  const std::string message = Locale::Get("ui.popup.error.cannot_start") + "\n\n" + fault;
-  PopupManager::Instance()->Alert(Locale::Get("ui.popup.error.cannot_start.title"), message,
-                                  {this, Application::Quit});
+  // When the texts themselves are damaged, English has to do.
+  const bool hasTexts = StringData::IsExist("ui.popup.error.cannot_start");
+  const std::string title =
+      hasTexts ? Locale::Get("ui.popup.error.cannot_start.title") : "The game can't start";
+  const std::string message =
+      hasTexts ? Locale::Get("ui.popup.error.cannot_start") : "A file of the game is damaged.";
+  Popup& popup = PopupManager::Instance()->Alert(title, message + "\n\n" + fault, {this, Application::Quit});
+  if (!hasTexts) popup.closeButtonText->SetText("OK");
 }
 
 void LoadingScreenManager::StartGame() {

@@ -54,6 +54,11 @@ const SpoiltAsset SpoiltAssets[] = {
        ChangeSettings(file, [](Json& json) { json["achievements"].push_back(json["achievements"][1]); });
      },
      "[AchievementData] Duplicate key"},
+    {"TablesThatAreNotJson", "GameData.json",
+     [](const auto& file) { Files::Write(file, Files::Read(file).substr(0, 100)); }, "parse error"},
+    {"TextsOfTheWrongKind", "LocaleData.json",
+     [](const auto& file) { ChangeSettings(file, [](Json& json) { json["stringList"][5]["English"] = 5; }); },
+     "stringList[5].English: type must be string, but is number"},
     {"TheFirstPuzzlesModelCutShort", "Prefabs/" + FirstDiorama + ".glb", CutShort, "the file is truncated",
      FirstDiorama},
     {"AnotherModelCutShort", "Prefabs/0057_HarbourLight.glb", CutShort, "the file is truncated",
