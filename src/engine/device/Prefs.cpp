@@ -28,7 +28,7 @@ constexpr const char* SetUpWithoutRoom =
     "PRAGMA locking_mode = EXCLUSIVE;"
     "PRAGMA journal_mode = WAL;"
     "PRAGMA synchronous = NORMAL;"
-    "SELECT count(*) FROM prefs;";
+    "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, value NOT NULL);";
 constexpr int BusyMilliseconds = 1000;
 
 Database database(nullptr, sqlite3_close);
