@@ -1,5 +1,6 @@
 #include "game/puzzle/PuzzleManager.h"
 
+#include "engine/assets/JsonAsset.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
@@ -123,6 +124,14 @@ std::optional<std::string> PuzzleManager::LoadSelectedDiorama() {
     (*model)->SetActive(false);
     if (!LoadDiorama(**model)) return "";
     return std::nullopt;
+  }
+  if (!DioramaData::Contains(id)) {
+    const std::filesystem::path record =
+        Resources::FileOf<JsonAsset>(fmt::format("{}/{}", DioramaData::ResourceDirPath, id));
+    std::error_code ignored;
+    if (!std::filesystem::exists(record, ignored))
+      return fmt::format("The diorama {} is not in the game", id);
+    return fmt::format("The asset {} could not be read", record.string());
   }
   Log::Info("path: Assets/01_Art/Prefabs/{}", id);
   const std::string path = "Prefabs/" + id;
