@@ -13,6 +13,12 @@ namespace {
 namespace fs = std::filesystem;
 
 std::map<std::pair<std::type_index, std::string>, std::weak_ptr<void>> shared;
+std::string lastFault;
+
+void Report(std::string fault) {
+  Log::Error("{}", fault);
+  lastFault = std::move(fault);
+}
 
 /// Some paths are built from names in other players' layouts.
 bool StaysInsideAssets(const fs::path& path) {
@@ -36,12 +42,20 @@ std::shared_ptr<void> Resources::Fetch(std::type_index type, const std::string& 
       shared[{type, path}] = resource;
       return resource;
     } catch (const std::exception& error) {
-      Log::Error("The asset {} is damaged: {}", file, error.what());
+      Report(fmt::format("The asset {} is damaged: {}", file, error.what()));
       return nullptr;
     }
   }
-  if (isRequired) Log::Error("The asset {}{} is missing", stem.string(), extensions.front());
+  if (isRequired) Report(fmt::format("The asset {}{} is missing", stem.string(), extensions.front()));
   return nullptr;
+}
+
+const std::string& Resources::LastFault() {
+  return lastFault;
+}
+
+fs::path Resources::File(const std::string& path, const char* extension) {
+  return Application::Settings().assetsFolder / (path + extension);
 }
 
 std::vector<std::string> Resources::List(const std::string& folder, Extensions extensions) {

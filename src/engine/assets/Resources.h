@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <span>
@@ -29,6 +30,16 @@ class Resources {
     return std::static_pointer_cast<T>(Fetch(typeid(T), path, T::Extensions, &T::Decode, true));
   }
 
+  /// The file that a resource of the type would be read from.
+  template <class T>
+  static std::filesystem::path FileOf(const std::string& path) {
+    return File(path, T::Extensions.front());
+  }
+
+  /// What was wrong with the latest resource that could not be read, naming its file, as it was logged.
+  /// Empty until one could not.
+  static const std::string& LastFault();
+
   /// The names of the resources of a type directly in a folder, in ascending order.
   template <class T>
   static std::vector<std::string> Names(const std::string& folder) {
@@ -41,6 +52,7 @@ class Resources {
 
   static std::shared_ptr<void> Fetch(std::type_index type, const std::string& path, Extensions extensions,
                                      const Decoder& decode, bool isRequired);
+  static std::filesystem::path File(const std::string& path, const char* extension);
   static std::vector<std::string> List(const std::string& folder, Extensions extensions);
 };
 

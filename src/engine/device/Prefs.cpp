@@ -21,20 +21,38 @@ constexpr const char* SetUp =
     "PRAGMA synchronous = NORMAL;"
     "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, value NOT NULL);"
     "PRAGMA user_version = 1;";
+/// On a full disk even the shared index of the write-ahead log cannot be made. With the file to itself
+/// the connection keeps that index in memory, and it reads without writing. Writes fail until there is
+/// room again; the data folder is the game's alone anyway.
+constexpr const char* SetUpWithoutRoom =
+    "PRAGMA locking_mode = EXCLUSIVE;"
+    "PRAGMA journal_mode = WAL;"
+    "PRAGMA synchronous = NORMAL;"
+    "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, value NOT NULL);";
 constexpr int BusyMilliseconds = 1000;
 
 Database database(nullptr, sqlite3_close);
 
-Database Connect(const std::string& file) {
+bool IsOutOfRoom(sqlite3* handle) {
+  const int error = sqlite3_extended_errcode(handle) & 0xFF;
+  return error == SQLITE_FULL || error == SQLITE_IOERR;
+}
+
+Database Connect(const std::string& file, const char* setUp = SetUp) {
   sqlite3* handle = nullptr;
   const int opened = sqlite3_open(file.c_str(), &handle);
   Database connection(handle, sqlite3_close);
   sqlite3_busy_timeout(handle, BusyMilliseconds);
-  if (opened != SQLITE_OK || sqlite3_exec(handle, SetUp, nullptr, nullptr, nullptr) != SQLITE_OK) {
-    throw std::runtime_error(
-        fmt::format("The stored settings in {} cannot be used: {}", file, sqlite3_errmsg(handle)));
+  if (opened == SQLITE_OK && sqlite3_exec(handle, setUp, nullptr, nullptr, nullptr) == SQLITE_OK) {
+    return connection;
   }
-  return connection;
+  if (setUp == SetUp && opened == SQLITE_OK && IsOutOfRoom(handle)) {
+    Log::Warning("The disk of {} is full: {}", file, sqlite3_errmsg(handle));
+    connection.reset();
+    return Connect(file, SetUpWithoutRoom);
+  }
+  throw std::runtime_error(
+      fmt::format("The stored settings in {} cannot be used: {}", file, sqlite3_errmsg(handle)));
 }
 
 class Statement {

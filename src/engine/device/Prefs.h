@@ -17,7 +17,8 @@ class Prefs {
  public:
   using Value = std::variant<int, std::string>;
 
-  /// Throws, naming the file, when it is damaged or cannot be written.
+  /// Throws, naming the file, when it is damaged or cannot be written. A file on a full disk opens all
+  /// the same, when it can be read: its writes fail until there is room.
   static void Open(const std::filesystem::path& file);
   static void Close();
 

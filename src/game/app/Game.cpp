@@ -1,11 +1,10 @@
 #include "game/app/Game.h"
 
+#include <filesystem>
 #include <stdexcept>
 
 #include <fmt/core.h>
-#include <nlohmann/json.hpp>
 
-#include "engine/core/Files.h"
 #include "engine/core/Scenes.h"
 #include "game/app/GameScenes.h"
 #include "game/cloud/PlatformBase.h"
@@ -19,16 +18,13 @@ namespace kestrapine {
 namespace {
 
 /// The game goes on without any other asset, but without these it could show nothing, and would
-/// measure the player's save against empty tables.
+/// measure the player's save against empty tables. One that is there but damaged is told in the window.
 void RequireTables(const std::filesystem::path& assetsFolder) {
   for (const char* name : {"GameData.json", "LocaleData.json"}) {
     const std::filesystem::path file = assetsFolder / name;
     if (!std::filesystem::is_regular_file(file)) {
       throw std::runtime_error(
           fmt::format("The asset {} is missing; ./play bakes the assets", file.string()));
-    }
-    if (!nlohmann::json::accept(Files::Read(file))) {
-      throw std::runtime_error(fmt::format("The asset {} is damaged: it is not JSON", file.string()));
     }
   }
 }

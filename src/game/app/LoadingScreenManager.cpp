@@ -1,5 +1,6 @@
 #include "game/app/LoadingScreenManager.h"
 
+#include "engine/core/Application.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -9,6 +10,10 @@
 #include "game/data/GameDataManager.h"
 #include "game/player/PlayData.h"
 #include "game/services/AnalyticsManager.h"
+#include "game/text/Locale.h"
+#include "game/text/StringData.h"
+#include "game/ui/Popup.h"
+#include "game/ui/PopupManager.h"
 #include "game/ui/SceneSwitch.h"
 
 namespace kestrapine {
@@ -26,8 +31,23 @@ void LoadingScreenManager::OnCreated() {
 }
 
 void LoadingScreenManager::OnFirstFrame() {
-  GameDataManager::Instance()->Initialize();
+  try {
+    GameDataManager::Instance()->Initialize();
+  } catch (const DamagedAsset& fault) {
+    return CannotStart(fault.what());
+  }
   StartGame();
+}
+
+void LoadingScreenManager::CannotStart(const std::string& fault) {
+  // When the texts themselves are damaged, English has to do.
+  const bool hasTexts = StringData::IsExist("ui.popup.error.cannot_start");
+  const std::string title =
+      hasTexts ? Locale::Get("ui.popup.error.cannot_start.title") : "The game can't start";
+  const std::string message =
+      hasTexts ? Locale::Get("ui.popup.error.cannot_start") : "A file of the game is damaged.";
+  Popup& popup = PopupManager::Instance()->Alert(title, message + "\n\n" + fault, {this, Application::Quit});
+  if (!hasTexts) popup.closeButtonText->SetText("OK");
 }
 
 void LoadingScreenManager::StartGame() {

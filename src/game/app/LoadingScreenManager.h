@@ -27,6 +27,8 @@ class LoadingScreenManager : public Component {
   void OnFirstFrame() override;
 
  private:
+  /// Tells the player what stands in the way, and quits when the message is closed.
+  void CannotStart(const std::string& fault);
   void LoadDioramaIcon();
   void StartGame();
   static void ChooseFirstScene();

@@ -13,18 +13,33 @@
 namespace kestrapine {
 
 /// Reads the fields of a baked record. A field that is left out keeps its default, and one of the wrong
-/// kind throws. A nested record `T` needs a function `ReadRecord(const RecordFields&, T&)`.
+/// kind throws a `FieldError` that names it. A nested record `T` needs a function
+/// `ReadRecord(const RecordFields&, T&)`.
 /// This header is heavy: include it from sources only.
 class RecordFields {
  public:
   using Json = nlohmann::ordered_json;
+
+  /// Its message is the field's place, such as "rows[2].level", and what is wrong with it.
+  struct FieldError : std::invalid_argument {
+    FieldError(std::string place, std::string reason)
+        : invalid_argument(place + ": " + reason), place(std::move(place)), reason(std::move(reason)) {}
+
+    std::string place;
+    std::string reason;
+  };
 
   explicit RecordFields(const Json& json) : json(json) {}
 
   template <class T>
   void operator()(const char* name, T& field) const {
     const auto member = json.find(name);
-    if (member != json.end() && !member->is_null()) Read(*member, field);
+    if (member == json.end() || member->is_null()) return;
+    try {
+      Read(*member, field);
+    } catch (const std::exception& error) {
+      throw Within(name, error);
+    }
   }
 
   /// For a record that is baked as a single value.
@@ -50,7 +65,13 @@ class RecordFields {
   template <class T>
   static void Read(const Json& value, std::vector<T>& list) {
     list.clear();
-    for (const Json& element : value.get_ref<const Json::array_t&>()) Read(element, list.emplace_back());
+    for (const Json& element : value.get_ref<const Json::array_t&>()) {
+      try {
+        Read(element, list.emplace_back());
+      } catch (const std::exception& error) {
+        throw Within("[" + std::to_string(list.size() - 1) + "]", error);
+      }
+    }
   }
 
   static void Read(const Json& value, Vec3& vector) {
@@ -61,6 +82,18 @@ class RecordFields {
   static void Read(const Json& value, Quat& rotation) {
     const auto [x, y, z, w] = value.get<std::array<float, 4>>();
     rotation = {w, x, y, z};
+  }
+
+  /// Puts `step` in front of the place of a field error from further in.
+  static FieldError Within(const std::string& step, const std::exception& error) {
+    if (const auto* inner = dynamic_cast<const FieldError*>(&error)) {
+      return {step + (inner->place.starts_with('[') ? "" : ".") + inner->place, inner->reason};
+    }
+    // The library's own words start with the kind and number of its exception, such as
+    // "[json.exception.type_error.302] ".
+    const std::string_view reason = error.what();
+    const std::size_t start = reason.starts_with("[json.exception.") ? reason.find("] ") + 2 : 0;
+    return {step, std::string(reason.substr(start))};
   }
 
   const Json& json;

@@ -1,6 +1,7 @@
 #include "game/data/GameDataManager.h"
 
 #include <chrono>
+#include <stdexcept>
 
 #include "engine/assets/JsonAsset.h"
 #include "engine/assets/Resources.h"
@@ -57,6 +58,21 @@ void InitRequiredLevelDioramas() {
   }
 }
 
+/// Builds tables from one settings asset. Its own fault, or a key that it holds twice, is logged and thrown.
+template <class Asset>
+void BuildFrom(const std::function<void()>& build) {
+  if (!Asset::Fault().empty()) throw DamagedAsset(Asset::Fault());
+  try {
+    build();
+  } catch (const std::exception& error) {
+    const std::string fault =
+        fmt::format("The asset {} is damaged: {}",
+                    Resources::FileOf<JsonAsset>(Asset::ResourcePath()).string(), error.what());
+    Log::Error("{}", fault);
+    throw DamagedAsset(fault);
+  }
+}
+
 void InitAchievementIcons() {
   for (const auto& [name, path] : PathsByName<Texture>(ResourcePath::GetIconPath("Achievement"))) {
     AchievementData::IconDict[name] = {path};
@@ -72,22 +88,28 @@ void GameDataManager::Initialize() {
   GameData& settings = GameData::Instance();
   settings.Initialize();
   InitLightEnv();
-  StringData::InitTable(LocaleData::Instance().stringList);
+  BuildFrom<LocaleData>([] { StringData::InitTable(LocaleData::Instance().stringList); });
   Locale::Init();
-  RewardBoxData::InitTable(settings.rewardBoxList);
-  ShopItemData::InitTable(settings.shopItemList);
-
-  // From here on the order matters: each table reads those before it.
-  DioramaInfo::InitTable(RowsInTheGame(settings.dioramaInfoList));
+  // The texts come first, so that a damaged settings asset can be told in the player's language.
+  BuildFrom<GameData>([&] {
+    RewardBoxData::InitTable(settings.rewardBoxList);
+    ShopItemData::InitTable(settings.shopItemList);
+    // From here on the order matters: each table reads those before it.
+    DioramaInfo::InitTable(RowsInTheGame(settings.dioramaInfoList));
+  });
   const std::vector<DioramaData> dioramas = LoadListedDioramas();
   DioramaData::InitTable(dioramas);
-  DioramaItemInfo::InitTable(settings.itemInfoList);
-  DioramaItemData::InitTable(dioramas);
-  ReplaceItemData::InitTable(settings.replaceItemDataList);
-  InitRequiredLevelDioramas();
-  AchievementData::InitTable(settings.achievements);
+  BuildFrom<GameData>([&] {
+    // The game would start on empty tables.
+    if (dioramas.empty()) throw std::invalid_argument("it lists no diorama that can be read");
+    DioramaItemInfo::InitTable(settings.itemInfoList);
+    DioramaItemData::InitTable(dioramas);
+    ReplaceItemData::InitTable(settings.replaceItemDataList);
+    InitRequiredLevelDioramas();
+    AchievementData::InitTable(settings.achievements);
+    ProfileIconInfo::InitTable(settings.profileIconInfoList);
+  });
   InitAchievementIcons();
-  ProfileIconInfo::InitTable(settings.profileIconInfoList);
   CategoryItem::InitItemTable(dioramas);
   CategoryItem::SetItems(Category::Light, DioramaItemData::InitLightTable(NamesIn(LightMap)));
   CategoryItem::SetItems(Category::Background, DioramaItemData::InitBackgroundTable(NamesIn(BackgroundMap)));

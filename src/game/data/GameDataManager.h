@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,11 @@
 #include "game/data/DioramaListItemData.h"
 
 namespace kestrapine {
+
+/// A baked asset that the game cannot start with. The message names its file and what is wrong.
+struct DamagedAsset : std::runtime_error {
+  using runtime_error::runtime_error;
+};
 
 /// Builds every static table, once in a process.
 class GameDataManager : public PersistentSingleton<GameDataManager> {
@@ -21,7 +27,8 @@ class GameDataManager : public PersistentSingleton<GameDataManager> {
   std::map<std::string, std::string> LightMap;
   std::map<std::string, std::string> BackgroundMap;
 
-  /// Does nothing once it has succeeded. Throws when a table has a key twice.
+  /// Does nothing once it has succeeded. Throws `DamagedAsset`, which has been logged, when a settings
+  /// asset is damaged, holds a key twice or lists no diorama, and leaves the save unread.
   void Initialize();
   /// What the catalogue lists, in its order.
   static std::vector<DioramaListItemData> GetDioramaList();

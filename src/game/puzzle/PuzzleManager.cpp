@@ -1,5 +1,6 @@
 #include "game/puzzle/PuzzleManager.h"
 
+#include "engine/assets/JsonAsset.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
@@ -82,9 +83,13 @@ void PuzzleManager::OnFirstFrame() {
 
 void PuzzleManager::StartGame() {
   tutor->ReadyIf();
-  if (!LoadSelectedDiorama()) {
+  if (const std::optional<std::string> fault = LoadSelectedDiorama()) {
+    Unopenable.insert(PlayData::SelectedDioramaID);
     ui->GetNode().SetActive(false);
-    PopupManager::Instance()->AlertError("no_model", {this, [this] { LoadScene(SceneSwitch::MainScene); }});
+    const std::string message = Locale::Get("ui.popup.error.no_model");
+    PopupManager::Instance()->Alert(Locale::Get("ui.popup.error.title"),
+                                    fault->empty() ? message : message + "\n\n" + *fault,
+                                    {this, [this] { LoadScene(SceneSwitch::MainScene); }});
     return;
   }
   SoundManager::Instance()->PlayRandomPuzzleBGM(SoundStartMode::Immediately);
@@ -109,19 +114,34 @@ void PuzzleManager::OnQuit() {
   SaveProgress();
 }
 
-bool PuzzleManager::LoadSelectedDiorama() {
+std::optional<std::string> PuzzleManager::LoadSelectedDiorama() {
   const std::string& id = PlayData::SelectedDioramaID;
   if (id.empty()) {
     // A scene started directly works on the last active model under the manager.
     const auto& models = GetNode().Children();
     const auto model = std::find_if(models.rbegin(), models.rend(), std::mem_fn(&Node::IsActive));
-    if (model == models.rend()) return false;
+    if (model == models.rend()) return "";
     (*model)->SetActive(false);
-    return LoadDiorama(**model);
+    if (!LoadDiorama(**model)) return "";
+    return std::nullopt;
+  }
+  if (!DioramaData::Contains(id)) {
+    const std::filesystem::path record =
+        Resources::FileOf<JsonAsset>(fmt::format("{}/{}", DioramaData::ResourceDirPath, id));
+    std::error_code ignored;
+    if (!std::filesystem::exists(record, ignored))
+      return fmt::format("The diorama {} is not in the game", id);
+    return fmt::format("The asset {} could not be read", record.string());
   }
   Log::Info("path: Assets/01_Art/Prefabs/{}", id);
-  const auto model = Resources::Load<Model>("Prefabs/" + id);
-  return model && LoadDiorama(model->Root());
+  const std::string path = "Prefabs/" + id;
+  const auto model = Resources::Load<Model>(path);
+  // Resources has logged the fault of the model itself.
+  if (!model) return Resources::LastFault();
+  if (!LoadDiorama(model->Root())) {
+    return fmt::format("The model {} has no piece of {}", Resources::FileOf<Model>(path).string(), id);
+  }
+  return std::nullopt;
 }
 
 bool PuzzleManager::LoadDiorama(const Node& model) {

@@ -2,6 +2,8 @@
 
 #include <memory>
 #include <optional>
+#include <set>
+#include <string>
 
 #include "engine/core/Callback.h"
 #include "engine/math/Bounds.h"
@@ -49,6 +51,9 @@ class PuzzleManager : public Singleton<PuzzleManager> {
   float CompleteCameraFocusDuration = 1.5f;
   float BackgroundFadeInTime = 2.5f;
   float BackgroundFadeDuration = 12;
+
+  /// The dioramas that could not be opened in this process. They are not opened again by themselves.
+  static inline std::set<std::string> Unopenable;
 
   /// The player has closed the screenshot overlay of the completion show.
   bool IsReadyToBackToMain = false;
@@ -111,7 +116,8 @@ class PuzzleManager : public Singleton<PuzzleManager> {
   friend class CompletionShow;
 
   void StartGame();
-  bool LoadSelectedDiorama();
+  /// Empty when it could, else what stands in the way, naming the file where one is known.
+  std::optional<std::string> LoadSelectedDiorama();
   /// False when the model has no piece.
   bool InitPuzzle(const Node& model);
   void LoadState(const std::string& id);

@@ -18,6 +18,7 @@
 #include "game/notices/NetworkTimeSynchronizer.h"
 #include "game/online/DBManager.h"
 #include "game/player/PlayData.h"
+#include "game/puzzle/PuzzleManager.h"
 #include "game/screens/MainUI.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/text/Locale.h"
@@ -106,8 +107,11 @@ void GameManager::OnCreated() {
 void GameManager::OnFirstFrame() {
   StartMusic();
   if (PlayData::IsLoaded()) PlayData::AutoSave();
-  if (!PlayData::IsTutorialComplete(TutorialProgress::CompleteFirstPuzzle))
-    return LoadDiorama(GameData::Instance().FirstTutorialPuzzle);
+  // A first puzzle that cannot be opened has been reported; the catalogue is the way on from there.
+  const std::string& first = GameData::Instance().FirstTutorialPuzzle;
+  if (!PlayData::IsTutorialComplete(TutorialProgress::CompleteFirstPuzzle) &&
+      !PuzzleManager::Unopenable.contains(first))
+    return LoadDiorama(first);
 
   ui->ListUIPanel().InitList();
   if (std::exchange(PlayData::ShowReviewPopup, false)) RequestReview();

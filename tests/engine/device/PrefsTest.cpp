@@ -5,6 +5,7 @@
 
 #include "engine/core/Files.h"
 #include "engine/device/Prefs.h"
+#include "tests/support/FullDisk.h"
 #include "tests/support/TempFolder.h"
 
 namespace kestrapine {
@@ -65,6 +66,22 @@ TEST_F(PrefsTest, AFullDiskIsReportedAndKeepsTheOldValue) {
   EXPECT_THAT(result.Error().message, testing::HasSubstr(file.string()));
   EXPECT_EQ(Prefs::GetString("savedata"), "old");
   EXPECT_TRUE(Prefs::SetString("savedata", "new"));
+}
+
+TEST_F(PrefsTest, AStoreOnAFullDiskOpensAndTakesWritesOnceThereIsRoom) {
+  Prefs::Open(file);
+  Prefs::SetString("savedata", "old");
+  Prefs::Close();
+  {
+    const FullDisk fullDisk;
+    Prefs::Open(file);
+    EXPECT_EQ(Prefs::GetString("savedata"), "old");
+    EXPECT_FALSE(Prefs::SetString("savedata", "new"));
+  }
+  EXPECT_TRUE(Prefs::SetString("savedata", "new"));
+  Prefs::Close();
+  Prefs::Open(file);
+  EXPECT_EQ(Prefs::GetString("savedata"), "new");
 }
 
 TEST_F(PrefsTest, ADamagedFileIsNamedAndLeftAsItIs) {

@@ -68,12 +68,35 @@ TEST_F(Tables, TheStoreListsOwnedThenUnlockedThenLocked) {
   EXPECT_TRUE(CategoryItem::GetItems("0005_Closed").empty());
 }
 
-TEST_F(Tables, ADuplicateKeyStopsTheBuildBeforeTheSaveIsTouched) {
-  WriteAsset("GameData.json", R"({"rewardBoxList": [{"ID": "a"}, {"ID": "a"}]})");
-  EXPECT_THROW(Start(), std::invalid_argument);
+/// The parameter is the settings asset, and what its fault is called.
+class DamagedTables : public SmallGame,
+                      public testing::WithParamInterface<std::pair<std::string, std::string>> {};
+
+TEST_P(DamagedTables, StopTheBuildBeforeTheSaveIsTouchedAndAreNamed) {
+  const auto& [settings, fault] = GetParam();
+  WriteAsset("GameData.json", settings);
+  try {
+    Start();
+    ADD_FAILURE() << "The tables were built";
+  } catch (const DamagedAsset& error) {
+    EXPECT_EQ(error.what(),
+              fmt::format("The asset {} is damaged: {}",
+                          (Application::Settings().assetsFolder / "GameData.json").string(), fault));
+  }
+  EXPECT_EQ(Log::CountRecent(fault), 1);
   EXPECT_FALSE(GameDataManager::Initialized);
   EXPECT_FALSE(PlayData::IsLoaded());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    , DamagedTables,
+    testing::Values(std::pair{R"({"rewardBoxList": [{"ID": "a"}, {"ID": "a"}]})",
+                              "[RewardBoxData] Duplicate key(a)"},
+                    std::pair{R"({"dioramaInfoList": [{"ID": "b"}, {"ID": "c", "requiredLevel": "2"}]})",
+                              "dioramaInfoList[1].requiredLevel: type must be number, but is string"},
+                    std::pair{R"({"achievements": [{"ID": "a", "type": "Lvl"}]})",
+                              R"(achievements[0].type: Unknown name "Lvl")"},
+                    std::pair{R"({"dioramaInfoList": []})", "it lists no diorama that can be read"}));
 
 TEST_F(Tables, ASeasonShowsAMonthAheadAndStays) {
   DioramaInfo info;

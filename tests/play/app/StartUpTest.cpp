@@ -2,12 +2,109 @@
 
 #include "engine/core/Files.h"
 #include "tests/play/harness/Player.h"
+#include "tests/play/steps/MainSteps.h"
+#include "tests/play/steps/PuzzleSteps.h"
+#include "tests/support/BakedAssets.h"
 #include "tests/support/ServerProcess.h"
+#include "tests/support/TempFolder.h"
 
 namespace kestrapine {
 namespace {
 
 using testing::HasSubstr;
+
+/// A baked asset spoilt in one way, and what its message says of it.
+struct SpoiltAsset {
+  std::string name;
+  std::string file;
+  std::function<void(const std::filesystem::path&)> spoil;
+  std::string fault;
+  /// Where the player is sent; none for the tables.
+  std::optional<std::string> diorama;
+};
+
+void PrintTo(const SpoiltAsset& spoilt, std::ostream* out) {
+  *out << spoilt.name;
+}
+
+void ChangeSettings(const std::filesystem::path& file, const std::function<void(Json&)>& change) {
+  Json settings = Json::parse(Files::Read(file));
+  change(settings);
+  Files::Write(file, settings.dump());
+}
+
+int Occurrences(const std::string& text, const std::string& part) {
+  int count = 0;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+  return count;
+}
+
+void CutShort(const std::filesystem::path& file) {
+  std::filesystem::resize_file(file, file_size(file) / 2);
+}
+
+const SpoiltAsset SpoiltAssets[] = {
+    {"AFieldOfTheWrongKind", "GameData.json",
+     [](const auto& file) {
+       ChangeSettings(file, [](Json& json) { json["dioramaInfoList"][3]["isOpen"] = "yes"; });
+     },
+     "dioramaInfoList[3].isOpen: type must be boolean, but is string"},
+    {"AKeyTwice", "GameData.json",
+     [](const auto& file) {
+       ChangeSettings(file, [](Json& json) { json["achievements"].push_back(json["achievements"][1]); });
+     },
+     "[AchievementData] Duplicate key"},
+    {"TablesThatAreNotJson", "GameData.json",
+     [](const auto& file) { Files::Write(file, Files::Read(file).substr(0, 100)); }, "parse error"},
+    {"TextsOfTheWrongKind", "LocaleData.json",
+     [](const auto& file) { ChangeSettings(file, [](Json& json) { json["stringList"][5]["English"] = 5; }); },
+     "stringList[5].English: type must be string, but is number"},
+    {"TheFirstPuzzlesModelCutShort", "Prefabs/" + FirstDiorama + ".glb", CutShort, "the file is truncated",
+     FirstDiorama},
+    {"AnotherModelCutShort", "Prefabs/0057_HarbourLight.glb", CutShort, "the file is truncated",
+     "0057_HarbourLight"},
+};
+
+class StartWith : public testing::TestWithParam<SpoiltAsset> {};
+
+TEST_P(StartWith, ASpoiltAssetIsToldOnceByNameAndLeadsNowhereAgain) {
+  const SpoiltAsset& spoilt = GetParam();
+  const TempFolder assets;
+  std::filesystem::copy(BakedAssetsFolder(), assets.Path(), std::filesystem::copy_options::recursive);
+  spoilt.spoil(assets / spoilt.file);
+  PlayerOptions options{.arguments = {"--assets", assets.Path()}};
+  if (spoilt.diorama && *spoilt.diorama != FirstDiorama)
+    options.firstArguments = {"--diorama", *spoilt.diorama};
+  Player player(options);
+
+  player.WaitFor("AlertPopup");
+  const std::string told = player.Text("AlertPopup/card/body/messageText");
+  EXPECT_THAT(told, HasSubstr((assets / spoilt.file).string() + " is damaged: " + spoilt.fault));
+  player.ExpectReadable();
+  EXPECT_THAT(player.TakeErrors(), testing::ElementsAre(HasSubstr(told.substr(told.rfind("The asset ")))));
+
+  if (!spoilt.diorama) {
+    // The game stays where it is, on no tables, until the player closes the message; then it quits.
+    player.Wait(3);
+    EXPECT_EQ(player.Look().scene, "Loading");
+    EXPECT_THAT(player.Log(), testing::Not(HasSubstr("LoadAsync")));
+    player.TapToQuitAndStartAgain("AlertPopup/card/buttons/closeButton");
+    EXPECT_EQ(player.Text("AlertPopup/card/body/messageText"), told);
+    EXPECT_EQ(player.TakeErrors().size(), 1);
+    return;
+  }
+  player.Tap("AlertPopup/card/buttons/closeButton");
+  WaitForMain(player);
+  player.Wait(3);
+  EXPECT_EQ(player.Look().scene, "Main");
+  EXPECT_FALSE(player.Sees("AlertPopup"));
+  const std::string opened = "path: Assets/01_Art/Prefabs/" + *spoilt.diorama;
+  EXPECT_EQ(Occurrences(player.Log(), opened), 1) << "opened again";
+  EXPECT_THAT(player.TakeErrors(), testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(, StartWith, testing::ValuesIn(SpoiltAssets),
+                         [](const auto& info) { return info.param.name; });
 
 TEST(StartUp, ANewPlayerGoesThroughTheLoadingScreenIntoThePuzzle) {
   Player player;

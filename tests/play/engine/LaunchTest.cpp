@@ -59,10 +59,10 @@ TEST_F(Launch, ABadOptionIsNamed) {
   }
 }
 
-TEST_F(Launch, MissingOrDamagedTablesAreNamed) {
+TEST_F(Launch, MissingTablesAreNamed) {
   ExpectRefusal("kestrapine", {"--assets", folder / "assets"}, "assets/GameData.json is missing");
-  const std::string tables = File("assets/GameData.json", R"({"dioramaInfoList": [)");
-  ExpectRefusal("kestrapine", {"--assets", folder / "assets"}, tables + " is damaged");
+  File("assets/GameData.json", "{}");
+  ExpectRefusal("kestrapine", {"--assets", folder / "assets"}, "assets/LocaleData.json is missing");
 }
 
 TEST_F(Launch, AnUnusableDataFolderIsNamed) {

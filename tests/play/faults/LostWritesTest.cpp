@@ -7,6 +7,7 @@
 #include "tests/play/steps/PuzzleSteps.h"
 #include "tests/support/FullDisk.h"
 #include "tests/support/LongRun.h"
+#include "tests/support/SmallDisk.h"
 
 namespace kestrapine {
 namespace {
@@ -109,28 +110,64 @@ TEST_P(Killed, TheSaveLoadsAndHoldsEveryFinishedWrite) {
 
 INSTANTIATE_TEST_SUITE_P(, Killed, testing::Range(0, IsLongRun() ? 200 / KillsOfOnePlayer : 1));
 
+/// In a puzzle, places a piece and takes a hint, is told once, and leaves it; the store still holds `stored`.
+void PlayWithNoRoom(Player& player, const Json& stored) {
+  PlacePiece(player, Targets(player).front());
+  player.Tap("hintButton");
+  EXPECT_EQ(player.Text("AlertPopup/card/titleText"), "Couldn't save");
+  player.Tap("AlertPopup/card/buttons/closeButton");
+  player.WaitUntilGone("AlertPopup");
+
+  LeavePuzzle(player);
+  WaitForMain(player);
+  player.Do("pause");
+  player.Do("resume");
+  player.Wait(1);
+  EXPECT_FALSE(player.Sees("AlertPopup"));
+  EXPECT_EQ(player.Save(), stored);
+}
+
 TEST(FullDiskInPlay, IsToldOnceAndTheProgressIsWrittenWhenThereIsRoom) {
   FullDisk::FailWrites();
   Player player = PlayerInPuzzle(FirstDiorama);
   const Json earlier = player.Save();
   {
     const FullDisk fullDisk(player.ProcessId());
-    PlacePiece(player, Targets(player).front());
-    player.Tap("hintButton");
-    EXPECT_EQ(player.Text("AlertPopup/card/titleText"), "Couldn't save");
-    player.Tap("AlertPopup/card/buttons/closeButton");
-    player.WaitUntilGone("AlertPopup");
-
-    LeavePuzzle(player);
-    WaitForMain(player);
-    player.Do("pause");
-    player.Do("resume");
-    player.Wait(1);
-    EXPECT_FALSE(player.Sees("AlertPopup"));
-    EXPECT_EQ(player.Save(), earlier);
+    PlayWithNoRoom(player, earlier);
   }
   player.QuitAndStartAgain();
   EXPECT_GT(StoredProgress(player, FirstDiorama), 0);
+}
+
+TEST(FullDiskAtStart, PlaysOnTheStoredSaveIsToldOnceAndStoresAllWhenThereIsRoom) {
+  SmallDisk disk(512);
+  if (!disk.Problem().empty()) GTEST_SKIP() << "No disk of its own: " << disk.Problem();
+  const PlayerOptions onTheDisk{.arguments = {"--data-dir", disk / "data"}};
+  const Json stored = {{"version", 1}, {"tutorialProgress", 1}, {"gems", 77}, {"hints", 5}};
+  {
+    PlayerOptions first = onTheDisk;
+    first.prefs = {{"savedata", stored.dump()}};
+    Player player(first);
+    WaitForMain(player);
+  }
+  // Too little for the index of the settings' write-ahead log.
+  disk.Fill(16 * 1024);
+
+  Player player = PlayerInPuzzle(FirstDiorama, onTheDisk);
+  const Json earlier = player.Save();
+  EXPECT_EQ(earlier.at("gems"), 77);
+  PlayWithNoRoom(player, earlier);
+
+  disk.Empty();
+  player.Do("pause");
+  player.Do("resume");
+  EXPECT_EQ(player.Save().at("hints"), 4);
+  EXPECT_GT(StoredProgress(player, FirstDiorama), 0);
+  for (const std::string& error : player.TakeErrors())
+    EXPECT_THAT(error, testing::HasSubstr("disk")) << error;
+  player.QuitAndStartAgain();
+  EXPECT_GT(StoredProgress(player, FirstDiorama), 0);
+  EXPECT_EQ(player.Save().at("gems"), 77);
 }
 
 }  // namespace

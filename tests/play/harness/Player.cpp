@@ -16,6 +16,8 @@ namespace {
 
 constexpr int FramesBetweenLooks = 6;
 constexpr std::size_t ShownLogBytes = 8000;
+/// A second.
+constexpr int FramesToQuit = 60;
 
 int playersSoFar = 0;
 
@@ -151,8 +153,13 @@ void Player::QuitAndStartAgain(const std::vector<std::string>& arguments) {
 
 void Player::TapToQuitAndStartAgain(const std::string& path) {
   Tap(path);
-  driver->WriteLine("step");
-  EXPECT_FALSE(driver->ReadLine()) << "The game is still running";
+  // It may first finish what the tap began, such as closing a dialog.
+  bool isRunning = true;
+  for (int frame = 0; frame < FramesToQuit && isRunning; ++frame) {
+    driver->WriteLine("step");
+    isRunning = driver->ReadLine().has_value();
+  }
+  EXPECT_FALSE(isRunning) << "The game is still running";
   EXPECT_EQ(driver->Wait(), 0) << Tail(Log());
   Start({});
 }

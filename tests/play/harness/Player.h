@@ -98,7 +98,7 @@ class Player {
   /// The new start gets `arguments` as well, such as a later `--now`.
   void QuitAndStartAgain(const std::vector<std::string>& arguments = {});
   void KillAndStartAgain(const std::vector<std::string>& arguments = {});
-  /// Taps a control that makes the game quit by itself; fails when it is still there after the tap.
+  /// Taps a control that makes the game quit by itself; fails when it is still there a second after the tap.
   void TapToQuitAndStartAgain(const std::string& path);
 
   /// All that the game has logged, over all its starts.

@@ -429,13 +429,15 @@ TEST(Puzzle, AModelThatIsMissingDamagedOrWithoutAPieceIsReportedAndLeadsBackToTh
     std::string file;
     std::optional<std::string> bytes;
     std::string logged;
+    std::string told;
   };
   const std::string model = "Prefabs/" + Harbour + ".glb";
   const std::string lampAlone = Files::Read(BakedAssetsFolder() / ("Light/Light_" + Harbour + ".glb"));
-  const Fault faults[] = {{model, std::nullopt, Harbour + ".glb is missing"},
-                          {model, lampAlone, "totalCount: 0"},
-                          {"Data/" + FirstDiorama + ".json", "{", FirstDiorama + " is left out"}};
-  for (const auto& [file, bytes, logged] : faults) {
+  const std::string record = "Data/" + FirstDiorama + ".json";
+  const Fault faults[] = {{model, std::nullopt, Harbour + ".glb is missing", model + " is missing"},
+                          {model, lampAlone, "totalCount: 0", model + " has no piece"},
+                          {record, "{", FirstDiorama + " is left out", record + " could not be read"}};
+  for (const auto& [file, bytes, logged, told] : faults) {
     const TempFolder folder;
     fs::copy(BakedAssetsFolder(), folder.Path(), fs::copy_options::recursive);
     fs::remove(folder / file);
@@ -446,6 +448,7 @@ TEST(Puzzle, AModelThatIsMissingDamagedOrWithoutAPieceIsReportedAndLeadsBackToTh
     player.WaitFor("closeButton");
     player.ExpectReadable();
     EXPECT_THAT(player.Log(), HasSubstr(logged));
+    EXPECT_THAT(player.Text("AlertPopup/card/body/messageText"), HasSubstr(told));
     player.Tap("closeButton");
     player.WaitForScene("Main");
     player.TakeErrors();
