@@ -2,11 +2,14 @@
 
 #include <array>
 #include <filesystem>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/core/Scenes.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Picture.h"
 #include "game/base/TransformHelper.h"
 #include "game/diorama/LightEnvManager.h"
 #include "game/diorama/MyDiorama.h"
@@ -22,9 +25,18 @@ std::vector<Ref<MyDiorama>> Refs(const std::vector<MyDiorama*>& dioramas) {
   return {dioramas.begin(), dioramas.end()};
 }
 
+/// A file that cannot be shown counts as none, or it would go into a contest as a picture nobody sees.
 bool HasPicture(int slotIndex) {
+  const std::filesystem::path path = ImageUtility::GetPath(ImageUtility::SlotThumbnailName(slotIndex));
   std::error_code error;
-  return std::filesystem::exists(ImageUtility::GetPath(ImageUtility::SlotThumbnailName(slotIndex)), error);
+  if (!std::filesystem::exists(path, error)) return false;
+  const std::optional<std::string> bytes = ImageUtility::LoadImage(path);
+  try {
+    return bytes && Picture::FromFileBytes(*bytes).Width() > 0;
+  } catch (const std::exception& fault) {
+    Log::Warning("The picture of slot {} is taken again: {}", slotIndex, fault.what());
+    return false;
+  }
 }
 
 ThumbnailCamera& Photographer() {

@@ -191,6 +191,19 @@ TEST(Contest, AnEmptySlotGetsNoPictureAndIsRefused) {
   EXPECT_FALSE(player.Sees("slot0/picture/thumbnailIcon"));
 }
 
+TEST(Contest, ASlotPictureThatCannotBeShownIsTakenAgain) {
+  const Json slot = SavedSlot({SavedItem(MediumPlate), SavedItem(BasicBox, {0, PlateTop, 0})});
+  Player player =
+      PlayerInMain({.save = {{"myDioramas", Json::array({slot})}}}, {.prefs = {{"contest.guide", 1}}});
+  const std::filesystem::path file = player.DataFolder() / "images/mydiorama0.png";
+  std::filesystem::create_directories(file.parent_path());
+  Files::Write(file, "\x89PNG\r\n\x1a\n cut short");
+  OpenContests(player);
+  player.Tap("submitButton");
+  player.WaitFor("slot0/picture/thumbnailIcon");
+  EXPECT_TRUE(ShowsADiorama(PictureIn(player, "mydiorama0.png")));
+}
+
 /// Their answers wait for the next frame, and whatever is sent then is held again.
 void LetHeldRequestsThrough(Player& player) {
   player.Do("network on");
