@@ -11,6 +11,8 @@ namespace ContestAlerts {
 void ConnectionFailed();
 void SignInFailed(const std::string& error);
 void EntryMissing(const std::string& entryKey);
+/// The back end has refused a heart or a comment because the entry's contest has closed.
+void VotingEnded();
 
 }  // namespace ContestAlerts
 
