@@ -53,6 +53,9 @@ bool TakesVotes(int contestNo) {
   return info && contestNo == info->CurrentContest() && Time::WallClock() < info->submitAt.LocalMoment();
 }
 
+/// What is shown stays as it is.
+void IgnoreFailure(const Failure&) {}
+
 void CenterPictureAt(float height) {
   if (const Ref<Camera> camera = Camera::Main()) camera->axisPoint = {0.5f, height};
 }
@@ -76,7 +79,7 @@ ContestGalleryUI& ContestGalleryUI::Build(Node& panels, ContestLinks links) {
   Widgets::MakeColumn(sheet, Insets::Sides(Theme::Margin, 28), 20);
   ui.BuildByline(sheet);
   ui.comments = ContestComments::Build(sheet);
-  ui.comments->onContestEnded.Connect(&ui, &ContestGalleryUI::StopTakingVotes);
+  ui.comments->onContestEnded.Connect(&ui, &ContestGalleryUI::OnVotingEnded);
   return ui;
 }
 
@@ -216,9 +219,21 @@ void ContestGalleryUI::UpdateLikeStatus() {
   likesText->SetText(Numbers::NumberFormat(data.entryInfo.likes));
 }
 
-void ContestGalleryUI::StopTakingVotes() {
+void ContestGalleryUI::OnVotingEnded() {
   takesVotes = false;
   UpdateLikeStatus();
+  comments->StopTakingComments();
+  // Shown again as it was ranked, by a schedule that knows of the close, as the next entries will be.
+  const auto onEntry = [this](const std::optional<ContestEntryData>& entry) {
+    if (entry) UpdateUI(*entry);
+  };
+  const auto onSchedule = [this, onEntry, shown = showing](const ContestInfoData&) {
+    if (shown != showing) return;
+    const Object* owner = &entryRequest.emplace();
+    DBManager::Instance()->GetContestEntry(data.contestNo, data.key, {owner, onEntry},
+                                           {owner, IgnoreFailure});
+  };
+  DBManager::Instance()->GetContestInfo({this, onSchedule}, {this, IgnoreFailure});
 }
 
 void ContestGalleryUI::OnClickLikeButton() {
@@ -243,10 +258,8 @@ void ContestGalleryUI::Like() {
       return ContestAlerts::ConnectionFailed();
     }
     ContestAlerts::VotingEnded();
-    if (shown != showing) return;
-    SetLiked(false);
-    StopTakingVotes();
-    comments->StopTakingComments();
+    if (shown == showing) SetLiked(false);
+    OnVotingEnded();
   };
   DBManager::Instance()->Like(data.contestNo, data.key, {this, onLiked}, {this, onFailure});
 }

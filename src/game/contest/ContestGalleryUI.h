@@ -45,8 +45,9 @@ class ContestGalleryUI : public UIPanel {
   void OnClickLikeButton();
   void Like();
   void SetLiked(bool isLiked);
-  /// Shows the hearts and comments as they were ranked, with nothing that seems to change them.
-  void StopTakingVotes();
+  /// The back end has refused a heart or a comment because the contest has closed. Shows the hearts and
+  /// comments as they were ranked, with nothing that seems to change them.
+  void OnVotingEnded();
   void InitAwardUI();
 
   ContestLinks links;
