@@ -46,9 +46,9 @@ std::string NewPushKey(Time now) {
 }
 
 std::optional<Time> TimeOfPushKey(std::string_view key) {
-  const auto isDigit = [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); };
+  const auto isHexDigit = [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); };
   if (key.size() != 1 + PushKeyTimeDigits + 2 * PushKeyRandomBytes || key[0] != PushKeyMark ||
-      !std::ranges::all_of(key.substr(1), isDigit)) {
+      !std::ranges::all_of(key.substr(1), isHexDigit)) {
     return std::nullopt;
   }
   std::int64_t count = 0;

@@ -55,7 +55,7 @@ TEST_P(Access, Reading) {
        {"GET", "/files/images/contest/en/1/0.png", "", 200, 200, 200},
        {"GET", "/db/likes/en/1/0", "", 200, 200, 200},
        {"GET", "/db/likes/en/1/0/$me", "", 200, 200, 200},
-       {"GET", "/db/likes/en/1?order=$me&equal=true&only=keys", "", 200, 200, 200},
+       {"GET", "/db/likes/en/1?order=$me&equal=true&only=keys", "", 200, 403, 401},
        {"GET", "/db/likes/en/1?order=$me&equal=true", "", 403, 403, 403},
        {"GET", "/db/likes/en/1?order=key&first=1&only=keys", "", 403, 403, 403},
        {"GET", "/db/likes/en/1", "", 403, 403, 403},

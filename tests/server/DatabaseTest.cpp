@@ -52,9 +52,11 @@ TEST_P(Database, LargeChildrenComeWholeButAnAnswerIsBounded) {
   backend.Set("entries/en/1/2", commented(limits::LeavesPerRead + 1).dump());
   EXPECT_EQ(nobody.Send("GET", "/db/entries/en/1/2").status, 413);
   EXPECT_EQ(nobody.Send("GET", "/db/entries/en/1?order=key&last=1").status, 413);
-  backend.Set("likes/en/1/2", likers(limits::LeavesPerRead + 1).dump());
+  Json many = likers(limits::LeavesPerRead + 1);
+  many[owner.uid] = true;
+  backend.Set("likes/en/1/2", many.dump());
   EXPECT_EQ(nobody.Send("GET", "/db/likes/en/1/2").status, 413);
-  EXPECT_EQ(nobody.Get("/db/likes/en/1?order=u350&equal=true&only=keys"), Json::parse(R"([["2",null]])"));
+  EXPECT_EQ(owner.Get("/db/likes/en/1?order=$me&equal=true&only=keys"), Json::parse(R"([["2",null]])"));
 }
 
 TEST_P(Database, ValuesComeBackAsTheyWereSet) {

@@ -39,7 +39,8 @@ class Site {
   void Ranking() { Read("/db/meta/en/1?order=p&last=30", 30); }
   void Likes() { Read("/db/likes/en/2?order=$me&equal=true&only=keys", 10); }
 
-  // The widest that a caller without a token may ask for, and what it is refused.
+  // The widest that a caller without a token may ask for, and what it is refused: an order that no index
+  // serves, anybody's likes across a contest, and every like.
   void WidestPage() {
     ReadAsStranger(
         fmt::format("/db/meta/en/2?order=key&start={}&first={}", Scattered(++round, Summaries), Summaries));
@@ -54,8 +55,9 @@ class Site {
         fmt::format("/db/entries/en/2?order=key&start={}&first={}", Scattered(++round, Layouts), Layouts));
   }
   void OneEntry() { ReadAsStranger(fmt::format("/db/entries/en/2/{}", Scattered(++round, 1))); }
-  void OnesLikes() {
-    ReadAsStranger(fmt::format("/db/likes/en/2?order=fan{}&equal=true&only=keys", Scattered(++round, 1)));
+  void OthersLikes() {
+    ReadAsStranger(fmt::format("/db/likes/en/2?order=fan{}&equal=true&only=keys", Scattered(++round, 1)),
+                   401);
   }
   void UnindexedOrder() { ReadAsStranger("/db/entries/en/2?order=lt&first=5", 400); }
   void AllLikes() { ReadAsStranger("/db/likes", 403); }
@@ -119,7 +121,7 @@ void ContestGrowth(benchmark::State& state, StoreKind kind) {
                                                        {"widestByField", &Site::WidestByField},
                                                        {"widestLayouts", &Site::WidestLayouts},
                                                        {"oneEntry", &Site::OneEntry},
-                                                       {"onesLikes", &Site::OnesLikes},
+                                                       {"othersLikes", &Site::OthersLikes},
                                                        {"unindexedOrder", &Site::UnindexedOrder},
                                                        {"allLikes", &Site::AllLikes}};
   Site large(kind, LargeContest), small(kind, SmallContest);
