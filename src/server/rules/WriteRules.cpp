@@ -134,31 +134,31 @@ class Writer {
     if (!tree.Exists(change.path)) tree.Write({change, {count, IntegerOf(tree.Read(count)) + 1}});
   }
 
-  /// Comments list in the order that they arrive, whatever the sender's clock: a key that the caller asks
-  /// for must follow every one that the entry holds and not run ahead of the server's clock. Without one,
-  /// the server makes it. Gives the key.
+  /// Gives the key, which the server makes unless the caller has asked for one.
   std::string AddComment(const Path& comments, const Json& comment, std::optional<std::string> asked = {}) {
     const std::string& uid = caller.Uid();
     CheckComment(comment);
     Require(comment["u"] == uid, Status::Forbidden, "a comment bears its author's id");
     const Path count = OpenSummaryOf(comments) / "c";
-    if (asked) {
-      if (const Json author = tree.Read(comments / *asked / "u"); !author.is_null()) {
-        throw Refusal(author == uid ? Status::Conflict : Status::Forbidden, "a comment cannot be replaced");
-      }
-    }
+    const std::string last = LastKeyOf(comments);
+    const std::string key = asked ? CheckAskedKey(comments, *asked, last) : NextKeyAfter(last);
     const std::int64_t held = IntegerOf(tree.Read(count));
     Require(held < limits::CommentsPerEntry, Status::TooLarge, "the entry takes no more comments");
-
-    const std::string last = LastKeyOf(comments);
-    const std::string key = asked ? *asked : NextKeyAfter(last);
-    if (asked) {
-      const std::optional<Time> made = TimeOfPushKey(key);
-      Require(made.has_value(), Status::Malformed, "a comment's key is a push key; or post it, for one");
-      Require(*made <= now && rowkeys::Encode(key) > rowkeys::Encode(last), Status::Conflict,
-              "a comment's key must follow the last one and not run ahead of the clock; or post it, for one");
-    }
     tree.Write({{comments / key, comment}, {count, held + 1}});
+    return key;
+  }
+
+  /// Comments list in the order that they arrive, whatever the sender's clock. So a key that the caller
+  /// chooses has to follow every one that the entry holds, and may not run ahead of the server's clock.
+  const std::string& CheckAskedKey(const Path& comments, const std::string& key, const std::string& last) {
+    if (const Json author = tree.Read(comments / key / "u"); !author.is_null()) {
+      throw Refusal(author == caller.Uid() ? Status::Conflict : Status::Forbidden,
+                    "a comment cannot be replaced");
+    }
+    const std::optional<Time> made = TimeOfPushKey(key);
+    Require(made.has_value(), Status::Malformed, "a comment's key is a push key; or post it, for one");
+    Require(*made <= now && rowkeys::Encode(key) > rowkeys::Encode(last), Status::Conflict,
+            "a comment's key must follow the last one and not run ahead of the clock; or post it, for one");
     return key;
   }
 
