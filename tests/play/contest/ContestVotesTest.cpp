@@ -43,7 +43,7 @@ void StepTo(Player& player, const std::string& arrow, const std::string& title) 
 
 TEST(ClosedContest, TakesNoHeartsOrCommentsAndItsResultsAgreeWithTheHeartsShown) {
   const ContestServer server;
-  server.AddEntry("Barn");
+  const std::string barn = server.AddEntry("Barn");
   Player author = Contestant("Pier", server.Url());
   Player visitor = Contestant("Shed", server.Url());
   OpenContests(author);
@@ -53,6 +53,9 @@ TEST(ClosedContest, TakesNoHeartsOrCommentsAndItsResultsAgreeWithTheHeartsShown)
   OpenEntry(visitor, "Barn");
   visitor.Tap("likeButton");
   WriteComment(visitor, "Lovely");
+  visitor.WaitUntil("the heart and the comment taken", [&] {
+    return server.Get("meta/en/1/" + barn + "/l") == 1 && server.Get("meta/en/1/" + barn + "/c") == 1;
+  });
   StepTo(visitor, "rightButton", "Pier");
 
   // Both screens still hold the contest as running.
@@ -111,7 +114,11 @@ TEST(CommentOrder, IsThatOfPostingWhateverTheClocksOfTheGames) {
     OpenEntry(player, "Barn");
   }
   const Texts posted = {"One, from an hour ahead", "Two, from an hour behind", "Three, on time"};
-  for (std::size_t turn = 0; turn < players.size(); ++turn) WriteComment(players[turn], posted[turn]);
+  for (std::size_t turn = 0; turn < players.size(); ++turn) {
+    WriteComment(players[turn], posted[turn]);
+    players[turn].WaitUntil("the comment taken",
+                            [&] { return server.Get("meta/en/1/" + key + "/c") == turn + 1; });
+  }
 
   // An older game or a script may choose the key: one of its own making is refused, and one that the
   // back end makes comes last.
