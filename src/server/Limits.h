@@ -25,7 +25,8 @@ inline constexpr std::size_t LayoutItems = 200;
 inline constexpr int CommentsPerEntry = 2000;
 inline constexpr std::size_t SavedGamesPerPlayer = 4;
 
-inline constexpr std::size_t SummariesPerPage = 200;
+/// Pages that a contest of a hundred entries fills, so that none costs more in a larger one.
+inline constexpr std::size_t SummariesPerPage = 100;
 inline constexpr std::size_t LayoutsPerPage = 50;
 inline constexpr std::size_t LeavesPerRead = 50'000;
 

@@ -15,6 +15,8 @@ namespace {
 
 constexpr std::size_t MaxIndexDigits = 18;
 constexpr std::size_t PushKeyRandomBytes = 6;
+constexpr char PushKeyMark = 'k';
+constexpr std::size_t PushKeyTimeDigits = 12;
 
 bool IsKeyCharacter(char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
@@ -39,7 +41,19 @@ std::string NewPushKey(Time now) {
   static Time latest;
   const std::scoped_lock lock(mutex);
   latest = std::max(now, latest + Time::duration(1));
-  return fmt::format("k{:012x}{}", latest.time_since_epoch().count(), RandomHex(PushKeyRandomBytes));
+  return fmt::format("{}{:0{}x}{}", PushKeyMark, latest.time_since_epoch().count(), PushKeyTimeDigits,
+                     RandomHex(PushKeyRandomBytes));
+}
+
+std::optional<Time> TimeOfPushKey(std::string_view key) {
+  const auto isHexDigit = [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); };
+  if (key.size() != 1 + PushKeyTimeDigits + 2 * PushKeyRandomBytes || key[0] != PushKeyMark ||
+      !std::ranges::all_of(key.substr(1), isHexDigit)) {
+    return std::nullopt;
+  }
+  std::int64_t count = 0;
+  std::from_chars(key.data() + 1, key.data() + 1 + PushKeyTimeDigits, count, 16);
+  return Time(Time::duration(count));
 }
 
 Path::Path(std::initializer_list<std::string_view> keys) {

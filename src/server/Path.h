@@ -20,6 +20,9 @@ std::optional<std::int64_t> AsIndex(std::string_view key);
 /// A key that nobody else will make, and that sorts after those made earlier.
 std::string NewPushKey(Time now);
 
+/// When a key of the form that `NewPushKey` makes was made; nothing for any other key.
+std::optional<Time> TimeOfPushKey(std::string_view key);
+
 /// A place in the database. Every key in it is plain: whatever would add another throws a `Refusal`.
 class Path {
  public:

@@ -88,12 +88,22 @@ Response Router::AnswerDatabase(const Path& path) {
     return {.body = path.StartsWith({"exports"}) ? ReadExport(path) : Read(path)};
   }
   Require(target.parameters.empty(), Status::Malformed, "a write takes no parameters");
+  if (request.method == Method::Post) return {.body = Json{{"key", Post(path)}}.dump()};
   const std::vector<Change> changes = ParseChanges(request, path);
   Transaction transaction(store, Access::Write);
   Caller caller(transaction, request.token, now);
   ApplyPlayerChanges(transaction, caller, changes, now);
   transaction.Commit();
   return {};
+}
+
+std::string Router::Post(const Path& path) {
+  const Json comment = ParseJson(request.body);
+  Transaction transaction(store, Access::Write);
+  Caller caller(transaction, request.token, now);
+  std::string key = PostComment(transaction, caller, path, comment, now);
+  transaction.Commit();
+  return key;
 }
 
 Response Router::AnswerFiles(std::string_view file) {

@@ -24,6 +24,8 @@ class Router {
   Response AnswerDatabase(const Path& path);
   Response AnswerFiles(std::string_view file);
   Json AnswerPost(const Path& route);
+  /// Gives the new child's key.
+  std::string Post(const Path& path);
   Json AnswerSavedGames(const Path& slot);
 
   std::string Read(const Path& path);

@@ -49,8 +49,18 @@ TEST_P(Access, Reading) {
        {"GET", "/db/entries/en/1/0", "", 200, 200, 200},
        {"GET", "/db/entries/en/1/0/c", "", 200, 200, 200},
        {"GET", "/db/entries/en/1", "", 403, 403, 403},
+       {"GET", "/db/entries/en/1?order=key&first=5", "", 200, 200, 200},
+       {"GET", "/db/entries/en/1?order=lt&first=5", "", 400, 400, 400},
+       {"GET", "/db/users/$me?order=n", "", 400, 400, 400},
        {"GET", "/files/images/contest/en/1/0.png", "", 200, 200, 200},
-       {"GET", "/db/likes/en/1?order=$me&equal=true", "", 200, 200, 200},
+       {"GET", "/db/likes/en/1/0", "", 200, 200, 200},
+       {"GET", "/db/likes/en/1/0/$me", "", 200, 200, 200},
+       {"GET", "/db/likes/en/1?order=$me&equal=true&only=keys", "", 200, 403, 401},
+       {"GET", "/db/likes/en/1?order=$me&equal=true", "", 403, 403, 403},
+       {"GET", "/db/likes/en/1?order=key&first=1&only=keys", "", 403, 403, 403},
+       {"GET", "/db/likes/en/1", "", 403, 403, 403},
+       {"GET", "/db/likes/en?order=$me&only=keys", "", 403, 403, 403},
+       {"GET", "/db/likes", "", 403, 403, 403},
        {"GET", "/db/gifts/$me", "", 200, 403, 401},
        {"GET", "/db/gifts", "", 403, 403, 403},
        {"GET", "/db/exports/c1234567/data", "", 200, 200, 200},
@@ -91,9 +101,11 @@ TEST_P(Access, AnEntryFromSubmissionToWithdrawal) {
   const std::string key = owner.ReserveKey();
   const std::string picture = "/files/images/contest/en/1/0.png";
   const std::string comment = R"({"u":"$me","n":"Ada","ui":1,"m":"Nice","lv":2})";
+  const std::string k1 = PushKeyAt(now);
   Try({{"PUT", picture, "png", 403, 403, 401},
        {"PUT", "/db/likes/en/1/0/$me", "true", 404, 403, 401},
-       {"PUT", "/db/entries/en/1/0/c/k1", comment, 404, 403, 401},
+       {"PUT", "/db/entries/en/1/0/c/" + k1, comment, 404, 403, 401},
+       {"POST", "/db/entries/en/1/0/c", comment, 404, 403, 401},
        {"PUT", "/db/submits/$me/en/1", R"("0")", 403, 403, 401},
        {"PATCH", "/db", ApiClient::Submission("7").dump(), 403, 403, 401},
        {"PATCH", "/db", SubmissionWith(key, "/meta~1en~11~10/u", "someone"), 403, 403, 401},
@@ -111,10 +123,11 @@ TEST_P(Access, AnEntryFromSubmissionToWithdrawal) {
        {"DELETE", picture, "", 403, 403, 401},
        {"PUT", "/db/likes/en/1/0/$me", "true", 200, 403, 401},
        {"DELETE", "/db/likes/en/1/0/$me", "", 403, 403, 401},
-       {"PATCH", "/db/entries/en/1/0/c", R"({"k1":)" + comment + "}", 200, 403, 401},
-       {"PUT", "/db/entries/en/1/0/c/k1", comment, 409, 403, 401},
+       {"PATCH", "/db/entries/en/1/0/c", R"({")" + k1 + R"(":)" + comment + "}", 200, 403, 401},
+       {"PUT", "/db/entries/en/1/0/c/" + k1, comment, 409, 403, 401},
+       {"POST", "/db/entries/en/1/0", comment, 403, 403, 403},
        {"DELETE", "/db/entries/en/1/0/c", "", 403, 403, 403},
-       {"DELETE", "/db/entries/en/1/0/c/k1", "", 200, 403, 401},
+       {"DELETE", "/db/entries/en/1/0/c/" + k1, "", 200, 403, 401},
        {"DELETE", "/db/meta/en/1/0", "", 403, 403, 401},
        {"DELETE", "/db/likes/en/1/0", "", 403, 403, 401},
        {"PATCH", "/db", ApiClient::Withdrawal(key).dump(), 200, 403, 401},
@@ -126,12 +139,12 @@ TEST_P(Access, AnEntryFromSubmissionToWithdrawal) {
 
 TEST_P(Access, APlayerCannotReachAnothersEntryThroughTheirOwnNodes) {
   const std::string key = owner.Submit();
-  const std::string comment = R"({"u":"$me","m":"Nice"})";
-  ASSERT_EQ(StatusOf(other, "PUT", "/db/entries/en/1/0/c/k1", comment), 200);
+  const std::string comment = "/db/entries/en/1/0/c/" + PushKeyAt(now);
+  ASSERT_EQ(StatusOf(other, "PUT", comment, R"({"u":"$me","m":"Nice"})"), 200);
   EXPECT_EQ(StatusOf(other, "PATCH", "/db", ApiClient::Withdrawal(key).dump()), 403);
   EXPECT_EQ(StatusOf(other, "PATCH", "/db", ApiClient::Submission(key).dump()), 403);
-  EXPECT_EQ(StatusOf(owner, "PUT", "/db/entries/en/1/0/c/k1", comment), 403);
-  EXPECT_EQ(StatusOf(owner, "DELETE", "/db/entries/en/1/0/c/k1"), 403);
+  EXPECT_EQ(StatusOf(owner, "PUT", comment, R"({"u":"$me","m":"Nice"})"), 403);
+  EXPECT_EQ(StatusOf(owner, "DELETE", comment), 403);
 
   Json mixed = ApiClient::Withdrawal(other.Submit());
   mixed.erase("likes/en/1/1");

@@ -24,14 +24,74 @@ TEST_P(Contests, CountsFollowLikesAndCommentsWhichGoWithTheEntry) {
   other.Like(key);
   other.Like(key);
   const Json comment = {{"u", "$me"}, {"m", "Nice"}};
-  other.Call("PATCH", "/db/entries/en/1/0/c", {{"k1", comment}, {"k2", comment}});
-  other.Call("DELETE", "/db/entries/en/1/0/c/k1");
-  other.Call("DELETE", "/db/entries/en/1/0/c/k1");
+  const std::string first = other.Call("POST", "/db/entries/en/1/0/c", comment)["key"];
+  other.Call("POST", "/db/entries/en/1/0/c", comment);
+  other.Call("DELETE", "/db/entries/en/1/0/c/" + first);
+  other.Call("DELETE", "/db/entries/en/1/0/c/" + first);
   EXPECT_EQ(Stored("meta/en/1/0/l"), 1);
   EXPECT_EQ(Stored("meta/en/1/0/c"), 1);
 
   owner.Call("PATCH", "/db", ApiClient::Withdrawal(key));
   for (const char* root : {"submits", "meta", "entries", "likes"}) EXPECT_EQ(Stored(root), nullptr) << root;
+}
+
+TEST_P(Contests, LikesAndCommentsStopAtTheDeadlineSoThatTheRankingCountsThemAll) {
+  const std::string key = owner.Submit();
+  const std::string comments = "/db/entries/en/1/" + key + "/c";
+  other.Like(key);
+  const std::string kept = other.Call("POST", comments, {{"u", "$me"}, {"m", "Nice"}})["key"];
+  ApiClient late = NewPlayer();
+  const auto expectRefused = [&] {
+    EXPECT_EQ(StatusOf(late, "PUT", "/db/likes/en/1/" + key + "/$me", "true"), 409);
+    EXPECT_EQ(StatusOf(other, "PUT", "/db/likes/en/1/" + key + "/$me", "true"), 409);
+    EXPECT_EQ(StatusOf(late, "POST", comments, R"({"u":"$me","m":"Late"})"), 409);
+    EXPECT_EQ(StatusOf(late, "PUT", comments + "/" + PushKeyAt(now), R"({"u":"$me","m":"Late"})"), 409);
+    EXPECT_EQ(StatusOf(other, "DELETE", comments + "/" + kept), 409);
+  };
+
+  Pass(std::chrono::days(7));
+  expectRefused();
+  EXPECT_EQ(nobody.Get("/db/info/en/current"), 2);
+  expectRefused();
+  EXPECT_EQ(Stored("meta/en/1/" + key + "/l"), 1);
+  EXPECT_EQ(Stored("meta/en/1/" + key + "/c"), 1);
+  EXPECT_EQ(Stored("meta/en/1/" + key + "/rk"), 1);
+  EXPECT_EQ(owner.Get("/db/users/$me/stats"), Json::parse(R"({"rk_1":1,"lk":1})"));
+}
+
+TEST_P(Contests, CommentsListInTheOrderThatTheyArrivedWhateverTheirKeyOrClock) {
+  owner.Submit();
+  const std::string comments = "/db/entries/en/1/0/c";
+  const auto comment = [](const std::string& text) { return Json{{"u", "$me"}, {"m", text}}; };
+  // Another server on the same store, whose clock is an hour slow.
+  Backend behind({.store = store.Location(), .clock = [this] { return now.load() - std::chrono::hours(1); }});
+  const auto postBehind = [&](const ApiClient& player, const std::string& text) {
+    const Json body = {{"u", player.uid}, {"m", text}};
+    ASSERT_EQ(behind.Handle({Method::Post, comments, body.dump(), player.token}).status, Status::Ok);
+  };
+  ApiClient third = NewPlayer();
+
+  owner.Call("POST", comments, comment("1"));
+  postBehind(other, "2");
+  Pass(std::chrono::seconds(1));
+  // An older game, which makes keys from its own clock.
+  third.Call("PUT", comments + "/" + PushKeyAt(now), comment("3"));
+  for (const auto& [key, status] : {std::pair(PushKeyAt(now.load() + std::chrono::hours(1)), 409),
+                                    {PushKeyAt(now.load() - std::chrono::hours(1)), 409},
+                                    {PushKeyAt(now), 409},
+                                    {"k1", 400},
+                                    {"zzzz", 400},
+                                    {"7", 400}}) {
+    EXPECT_EQ(StatusOf(third, "PUT", comments + "/" + key, comment("x").dump()), status) << key;
+  }
+  // Taken by a game whose clock ran a year ahead, before keys were checked.
+  backend.Set(comments.substr(4) + "/" + PushKeyAt(now.load() + std::chrono::years(1)), comment("4").dump());
+  other.Call("POST", comments, comment("5"));
+  postBehind(third, "6");
+
+  std::string listed;
+  for (const Json& pair : nobody.Get(comments + "?order=key&first=10")) listed += pair[1]["m"];
+  EXPECT_EQ(listed, "123456");
 }
 
 TEST_P(Contests, TheDeadlineRanksRewardsAndStartsTheNext) {

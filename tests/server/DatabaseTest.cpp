@@ -18,10 +18,15 @@ TEST_P(Database, QueriesAnswerInOrder) {
       {"order=p&equal=2.0&first=9", "2 10"},       {"order=p&start=2.5&first=9", "9"},
       {"order=t&equal=%22%22&first=9", "B a a-b"}, {"order=t&start=%22a%22&first=9", "100 9 10"},
   };
-  // The first node has an index for its children's fields, and the second has none.
+  // The first node has an index for its children's fields, and the second has none, so that only its keys
+  // may order it.
   backend.Set("config/copy", backend.Get("meta/en/1"));
   for (const std::string node : {"meta/en/1", "config/copy"}) {
     for (const auto& [query, expected] : cases) {
+      if (node == "config/copy" && !query.starts_with("order=key")) {
+        EXPECT_EQ(StatusOf(nobody, "GET", "/db/" + node + "?" + query), 400) << query;
+        continue;
+      }
       std::string keys;
       for (const Json& pair : nobody.Get("/db/" + node + "?" + query)) {
         const std::string key = pair[0];
@@ -39,15 +44,19 @@ TEST_P(Database, LargeChildrenComeWholeButAnAnswerIsBounded) {
     for (std::size_t i = 0; i < count; ++i) likes["u" + std::to_string(i)] = true;
     return likes;
   };
-  backend.Set("likes/en/1", Json{{"0", likers(300)}, {"1", likers(400)}}.dump());
-  EXPECT_EQ(nobody.Get("/db/likes/en/1?order=key&first=1")[0][1], likers(300));
-  EXPECT_EQ(nobody.Get("/db/likes/en/1?order=key&last=1")[0][1], likers(400));
+  const auto commented = [&](std::size_t count) { return Json{{"c", likers(count)}}; };
+  backend.Set("entries/en/1", Json{{"0", commented(300)}, {"1", commented(400)}}.dump());
+  EXPECT_EQ(nobody.Get("/db/entries/en/1?order=key&first=1")[0][1], commented(300));
+  EXPECT_EQ(nobody.Get("/db/entries/en/1?order=key&last=1")[0][1], commented(400));
 
-  backend.Set("likes/en/1/2", likers(limits::LeavesPerRead + 1).dump());
-  EXPECT_EQ(nobody.Send("GET", "/db/likes/en/1").status, 413);
-  EXPECT_EQ(nobody.Send("GET", "/db/likes/en/1?order=key&last=1").status, 413);
-  EXPECT_EQ(nobody.Get("/db/likes/en/1?order=u350&equal=true&only=keys"),
-            Json::parse(R"([["1",null],["2",null]])"));
+  backend.Set("entries/en/1/2", commented(limits::LeavesPerRead + 1).dump());
+  EXPECT_EQ(nobody.Send("GET", "/db/entries/en/1/2").status, 413);
+  EXPECT_EQ(nobody.Send("GET", "/db/entries/en/1?order=key&last=1").status, 413);
+  Json many = likers(limits::LeavesPerRead + 1);
+  many[owner.uid] = true;
+  backend.Set("likes/en/1/2", many.dump());
+  EXPECT_EQ(nobody.Send("GET", "/db/likes/en/1/2").status, 413);
+  EXPECT_EQ(owner.Get("/db/likes/en/1?order=$me&equal=true&only=keys"), Json::parse(R"([["2",null]])"));
 }
 
 TEST_P(Database, ValuesComeBackAsTheyWereSet) {

@@ -17,7 +17,7 @@ class FuzzedRequests : public ServerFixture {
       return Request{method, std::move(target), std::move(body), owner.token};
     };
     const std::string picture = "/files/images/contest/en/1/" + mine + ".png";
-    const std::string comment = "/db/entries/en/1/" + key + "/c/k1";
+    const std::string comment = "/db/entries/en/1/" + key + "/c/" + PushKeyAt(now);
     const std::string slot = "/game-service/saves/Autosaved";
     return {
         as(Method::Patch, "/db", ApiClient::Submission(mine).dump()),
@@ -25,6 +25,7 @@ class FuzzedRequests : public ServerFixture {
         as(Method::Get, picture),
         as(Method::Put, "/db/likes/en/1/" + key + "/" + me, "true"),
         as(Method::Put, comment, R"({"u":"$me","n":"Ada","ui":2,"m":"Lovely"})"),
+        as(Method::Post, "/db/entries/en/1/" + key + "/c", R"({"u":"$me","m":"Lovely"})"),
         as(Method::Delete, comment),
         as(Method::Patch, "/db/users/" + me, R"({"n":"Ada","ui":2})"),
         as(Method::Get, "/db/meta/en/1?order=key&start=%220%22&first=20"),

@@ -43,7 +43,11 @@ TEST_P(HostileInput, IsRefusedAndChangesNothing) {
       {"PATCH", "/db/users/$me", R"({"":"Ada"})", 400},
       {"PUT", "/db/logs/k1", R"({"a'); DELETE FROM nodes;--":1})", 400},
       {"PUT", "/db/logs/k1", R"({"p1":{"deep":1}})", 400},
-      {"PUT", "/db/entries/en/1/0/c/k1", R"({"u":"$me","m":)" + Quoted(std::string(999, 'a')) + "}", 413},
+      {"POST", "/db/entries/en/1/0/c", R"({"u":"$me","m":)" + Quoted(std::string(999, 'a')) + "}", 413},
+      {"POST", "/db/entries/en/1/0/c", R"({"u":"$me","m":"Hi","extra":1})", 400},
+      {"PUT", "/db/entries/en/1/0/c/k1", R"({"u":"$me","m":"Hi"})", 400},
+      {"PUT", "/db/entries/en/1/0/c/" + PushKeyAt(now.load() + std::chrono::hours(1)),
+       R"({"u":"$me","m":"Hi"})", 409},
       {"PATCH", "/db", submissionWith("meta", "t", std::string(limits::TitleLength + 1, 'a')), 413},
       {"PATCH", "/db", submissionWith("entries", "i", std::vector<Json>(999, {{"k", "a"}})), 413},
       {"PATCH", "/db", submissionWith("entries", "i", Json::array({5})), 400},
@@ -89,12 +93,10 @@ TEST_P(HostileInput, FreeTextIsKeptAsItIs) {
   owner.Submit();
   std::string longest;
   for (int i = 0; i < limits::CommentLength; ++i) longest += "😀";
-  int count = 0;
   for (const std::string& text :
        {std::string("'); DROP TABLE nodes;-- :1 $1 \\\""), std::string("a\0b", 3), longest}) {
-    const std::string node = "/db/entries/en/1/0/c/k" + std::to_string(++count);
-    other.Call("PUT", node, {{"u", "$me"}, {"m", text}});
-    EXPECT_EQ(nobody.Get(node + "/m"), text);
+    const std::string key = other.Call("POST", "/db/entries/en/1/0/c", {{"u", "$me"}, {"m", text}})["key"];
+    EXPECT_EQ(nobody.Get("/db/entries/en/1/0/c/" + key + "/m"), text);
   }
 }
 

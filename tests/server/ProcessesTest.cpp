@@ -77,10 +77,9 @@ TEST_P(Processes, AKillUnderLoadLosesNoAcknowledgedWrite) {
     while (true) {
       const int number = ++next;
       if (number == WritesBeforeKill) server.Stop(SIGKILL);
-      const std::string key = "k" + std::to_string(number);
-      if (players[i].Send("PUT", "/db/entries/en/1/0/c/" + key, R"({"u":"$me","m":"Nice"})").status != 200)
-        return;
-      acknowledged[i].push_back(key);
+      const HttpAnswer answer = players[i].Send("POST", "/db/entries/en/1/0/c", R"({"u":"$me","m":"Nice"})");
+      if (answer.status != 200) return;
+      acknowledged[i].push_back(Json::parse(answer.body)["key"]);
     }
   });
 

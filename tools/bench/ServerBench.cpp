@@ -5,6 +5,7 @@
 #include "bench/Ratio.h"
 #include "server/Backend.h"
 #include "server/HttpServer.h"
+#include "server/Limits.h"
 #include "tests/support/ApiClient.h"
 #include "tests/support/TestStore.h"
 
@@ -16,6 +17,8 @@ using nlohmann::json;
 constexpr int SmallContest = 100;
 constexpr int LargeContest = 100'000;
 constexpr int Rounds = 200;
+constexpr int Summaries = server::limits::SummariesPerPage;
+constexpr int Layouts = server::limits::LayoutsPerPage;
 
 /// A server whose first contest is ranked and whose second is running, each with that many entries.
 class Site {
@@ -28,15 +31,36 @@ class Site {
   }
 
   std::string PageTarget(int round) const {
-    constexpr int Scatter = 7919;
-    return fmt::format("/db/meta/en/2?order=key&start={}&first=10",
-                       std::int64_t{round} * Scatter % (entries - 10));
+    return fmt::format("/db/meta/en/2?order=key&start={}&first=10", Scattered(round, 10));
   }
 
   void Page() { Read(PageTarget(++round), 10); }
   void Count() { Read("/db/meta/en/2?order=key&last=1", 1); }
   void Ranking() { Read("/db/meta/en/1?order=p&last=30", 30); }
-  void Likes() { Read("/db/likes/en/2?order=$me&equal=true", 10); }
+  void Likes() { Read("/db/likes/en/2?order=$me&equal=true&only=keys", 10); }
+
+  // The widest that a caller without a token may ask for, and what it is refused: an order that no index
+  // serves, anybody's likes across a contest, and every like.
+  void WidestPage() {
+    ReadAsStranger(
+        fmt::format("/db/meta/en/2?order=key&start={}&first={}", Scattered(++round, Summaries), Summaries));
+  }
+  void WidestRanking() { ReadAsStranger(fmt::format("/db/meta/en/1?order=p&last={}", Summaries)); }
+  void WidestByField() {
+    ReadAsStranger(fmt::format("/db/meta/en/2?order=u&start=%22author{}%22&first={}",
+                               Scattered(++round, Summaries), Summaries));
+  }
+  void WidestLayouts() {
+    ReadAsStranger(
+        fmt::format("/db/entries/en/2?order=key&start={}&first={}", Scattered(++round, Layouts), Layouts));
+  }
+  void OneEntry() { ReadAsStranger(fmt::format("/db/entries/en/2/{}", Scattered(++round, 1))); }
+  void OthersLikes() {
+    ReadAsStranger(fmt::format("/db/likes/en/2?order=fan{}&equal=true&only=keys", Scattered(++round, 1)),
+                   401);
+  }
+  void UnindexedOrder() { ReadAsStranger("/db/entries/en/2?order=lt&first=5", 400); }
+  void AllLikes() { ReadAsStranger("/db/likes", 403); }
   /// With its withdrawal, which keeps the contest at its size.
   void Submission() { player.Call("PATCH", "/db", ApiClient::Withdrawal(player.Submit(2), 2)); }
 
@@ -58,8 +82,19 @@ class Site {
     backend.Set(fmt::format("likes/en/{}", contest), likes.dump());
   }
 
+  /// A key from which so many entries follow.
+  std::int64_t Scattered(int round, int following) const {
+    constexpr int Scatter = 7919;
+    return std::int64_t{round} * Scatter % std::max(entries - following + 1, 1);
+  }
+
   void Read(const std::string& target, std::size_t expectedRows) {
     if (player.Get(target).size() != expectedRows) throw std::runtime_error("A wrong answer to " + target);
+  }
+
+  void ReadAsStranger(const std::string& target, int expectedStatus = 200) {
+    if (stranger.Send("GET", target).status != expectedStatus)
+      throw std::runtime_error("Not answered: " + target);
   }
 
   int entries;
@@ -68,26 +103,47 @@ class Site {
   server::Backend backend{{.store = store.Location()}};
   server::HttpServer http{backend, {.patience = std::chrono::hours(1)}};
   ApiClient player = ApiClient::NewPlayer(http.Port());
+  ApiClient stranger{http.Port()};
 };
 
-/// Each request in a contest of 100,000 entries over the same in one of 100. Every ratio should stay under 2.
-/// They share a benchmark because filling the store takes most of the time.
+/// Each request in a contest of 100,000 entries over the same in one of 100. Every ratio should stay under 2,
+/// and "worst" is that of the read without a token that takes longest in the large contest. They share a
+/// benchmark because filling the store takes most of the time.
 void ContestGrowth(benchmark::State& state, StoreKind kind) {
-  const std::pair<std::string, void (Site::*)()> requests[] = {{"page", &Site::Page},
-                                                               {"count", &Site::Count},
-                                                               {"ranking", &Site::Ranking},
-                                                               {"likes", &Site::Likes},
-                                                               {"submission", &Site::Submission}};
+  using Request = void (Site::*)();
+  const std::pair<std::string, Request> players[] = {{"page", &Site::Page},
+                                                     {"count", &Site::Count},
+                                                     {"ranking", &Site::Ranking},
+                                                     {"likes", &Site::Likes},
+                                                     {"submission", &Site::Submission}};
+  const std::pair<std::string, Request> strangers[] = {{"widestPage", &Site::WidestPage},
+                                                       {"widestRanking", &Site::WidestRanking},
+                                                       {"widestByField", &Site::WidestByField},
+                                                       {"widestLayouts", &Site::WidestLayouts},
+                                                       {"oneEntry", &Site::OneEntry},
+                                                       {"othersLikes", &Site::OthersLikes},
+                                                       {"unindexedOrder", &Site::UnindexedOrder},
+                                                       {"allLikes", &Site::AllLikes}};
   Site large(kind, LargeContest), small(kind, SmallContest);
-  while (state.KeepRunning()) {
-    for (const auto& [name, request] : requests) {
-      std::vector<double> largeTimes, smallTimes;
-      for (int round = 0; round < Rounds; ++round) {
-        largeTimes.push_back(MillisecondsOf(std::bind_front(request, &large)));
-        smallTimes.push_back(MillisecondsOf(std::bind_front(request, &small)));
-      }
-      ReportRatio(state, largeTimes, smallTimes, name + '.');
+  const auto measure = [&](const std::string& name, Request request) {
+    std::vector<double> largeTimes, smallTimes;
+    for (int round = 0; round < Rounds; ++round) {
+      largeTimes.push_back(MillisecondsOf(std::bind_front(request, &large)));
+      smallTimes.push_back(MillisecondsOf(std::bind_front(request, &small)));
     }
+    ReportRatio(state, largeTimes, smallTimes, name + '.');
+    return std::pair(Median(largeTimes), Median(largeTimes) / Median(smallTimes));
+  };
+  while (state.KeepRunning()) {
+    for (const auto& [name, request] : players) measure(name, request);
+    std::pair<double, double> worst;
+    std::string worstName;
+    for (const auto& [name, request] : strangers) {
+      const auto measured = measure(name, request);
+      if (measured > worst) std::tie(worst, worstName) = std::tie(measured, name);
+    }
+    state.counters["worst.ratio"] = worst.second;
+    state.SetLabel("worst: " + worstName);
   }
 }
 BENCHMARK_CAPTURE(ContestGrowth, Sqlite, StoreKind::Sqlite)->Iterations(1);

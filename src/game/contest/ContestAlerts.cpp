@@ -28,4 +28,9 @@ void ContestAlerts::EntryMissing(const std::string& entryKey) {
                                   Locale::Get("ui.popup.contest.no_submission.msg", entryKey));
 }
 
+void ContestAlerts::VotingEnded() {
+  static Ref<Popup> alert;
+  if (!alert) alert = AlertError(Locale::Get("ui.popup.contest.vote_late.msg"));
+}
+
 }  // namespace kestrapine

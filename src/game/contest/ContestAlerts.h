@@ -14,6 +14,8 @@ namespace ContestAlerts {
 void RequestFailed(const Failure& failure);
 void SignInFailed(const std::string& errorCode);
 void EntryMissing(const std::string& entryKey);
+/// The back end has refused a heart or a comment because the entry's contest has closed.
+void VotingEnded();
 
 }  // namespace ContestAlerts
 

@@ -14,6 +14,7 @@
 #include "game/ui/PopupManager.h"
 #include "game/ui/Widgets.h"
 #include "server/Limits.h"
+#include "server/Message.h"
 
 namespace kestrapine {
 namespace {
@@ -34,6 +35,9 @@ ContestComments& ContestComments::Build(Node& column) {
   view.commentList->scrollRect = scroll;
   view.commentList->ResetAnchoredPosition = false;
   view.commentList->onClickItem.Connect(&view, &ContestComments::OnRemoveButtonClick);
+  view.commentList->onInitItem.Connect(&view, [&view](CommentListItem& item) {
+    if (!view.takesComments) item.button->GetNode().SetActive(false);
+  });
   view.noCommentsText =
       Widgets::AddText(scroll.GetNode(), "noCommentsText", Place::Fill().InsetX(Theme::Margin),
                        "ui.contest.no_comments", Theme::Body.Colored(Theme::Muted))
@@ -44,6 +48,7 @@ ContestComments& ContestComments::Build(Node& column) {
 
 void ContestComments::BuildInput(Node& column) {
   Node& row = Widgets::AddRow(column, "input", Place::Height(InputHeight), 20);
+  inputRow = row;
   Widgets::AddIcon(row, "icon", Place::Sized(56, 56), ContestLook::CommentGlyph, Theme::Teal);
   inputField = Widgets::AddTextField(row, "inputField", Place::Flexible());
   inputField->maxCharacters = server::limits::CommentLength;
@@ -53,12 +58,13 @@ void ContestComments::BuildInput(Node& column) {
       .onClick.Connect(this, [this] { OnEndEditComment(inputField->Text()); });
 }
 
-void ContestComments::Show(const ContestEntryData& entry) {
+void ContestComments::Show(const ContestEntryData& entry, bool takes) {
   ++showing;
   contestNo = entry.contestNo;
   entryKey = entry.key;
   comments = entry.comments;
-  postedKey.clear();
+  takesComments = takes;
+  inputRow->SetActive(takesComments);
   ShowList();
   commentList->scrollRect->SetOffset(0);
 
@@ -69,13 +75,28 @@ void ContestComments::Show(const ContestEntryData& entry) {
   inputField->SetInteractable(true);
 }
 
+void ContestComments::StopTakingComments() {
+  takesComments = false;
+  inputRow->SetActive(false);
+  ShowList();
+}
+
 void ContestComments::ShowList() {
   commentList->ShowList(comments);
-  noCommentsText->SetActive(comments.empty());
+  // It asks for a comment, which a closed contest no longer takes.
+  noCommentsText->SetActive(comments.empty() && takesComments);
+}
+
+void ContestComments::Report(const Failure& failure, bool isShown) {
+  const bool isClosed = failure.code == static_cast<int>(server::Status::Conflict);
+  isClosed ? ContestAlerts::VotingEnded() : ContestAlerts::RequestFailed(failure);
+  if (!isClosed || !isShown) return;
+  StopTakingComments();
+  onContestEnded.Emit();
 }
 
 void ContestComments::OnEndEditComment(const std::string& text) {
-  if (!inputField->IsInteractable()) return;
+  if (!takesComments || !inputField->IsInteractable()) return;
   const auto onSignIn = [this, text, shown = showing](bool success, const std::string& error) {
     if (!success) ContestAlerts::SignInFailed(error);
     if (shown != showing) return;
@@ -91,29 +112,32 @@ void ContestComments::OnEndEditComment(const std::string& text) {
 void ContestComments::AddComment(const std::string& text) {
   if (Utf16Length(text) < MinCommentLength) return;
   inputField->SetInteractable(false);
-  CommentData comment{.userID = DBManager::UserID(),
-                      .name = PlayData::UserName(),
-                      .comment = text,
-                      .userIcon = PlayData::UserIcon.Get(),
-                      .userLevel = PlayData::CurrentLevel()};
+  // Its key stays empty until the back end gives it one.
+  const CommentData comment{.userID = DBManager::UserID(),
+                            .name = PlayData::UserName(),
+                            .comment = text,
+                            .userIcon = PlayData::UserIcon.Get(),
+                            .userLevel = PlayData::CurrentLevel()};
+  const auto posted = [this] { return std::ranges::find(comments, "", &CommentData::key); };
 
-  const auto onPosted = [this, shown = showing] {
+  const auto onPosted = [this, posted, shown = showing](const std::string& key) {
     PlayData::IncreaseStats(Statistics::ContestReplies, 1);
     if (shown != showing) return;
-    postedKey.clear();
+    if (const auto listed = posted(); listed != comments.end()) listed->key = key;
+    ShowList();
     inputField->SetText("");
     inputField->SetInteractable(true);
   };
   // The text stays in the field, ready to be sent again.
-  const auto onFailure = [this, shown = showing](const Failure& failure) {
-    ContestAlerts::RequestFailed(failure);
-    if (shown != showing) return;
-    std::erase_if(comments, [this](const CommentData& each) { return each.key == postedKey; });
-    ShowList();
-    inputField->SetInteractable(true);
+  const auto onFailure = [this, posted, shown = showing](const Failure& failure) {
+    if (shown == showing) {
+      if (const auto listed = posted(); listed != comments.end()) comments.erase(listed);
+      ShowList();
+      inputField->SetInteractable(true);
+    }
+    Report(failure, shown == showing);
   };
   DBManager::Instance()->AddComment(contestNo, entryKey, comment, {this, onPosted}, {this, onFailure});
-  postedKey = comment.key;
   comments.push_back(comment);
   ShowList();
   commentList->SnapToBottom();
@@ -128,7 +152,8 @@ void ContestComments::OnRemoveButtonClick(CommentListItem& item) {
 
 void ContestComments::RemoveComment(const CommentData& comment) {
   const auto listed = std::ranges::find(comments, comment.key, &CommentData::key);
-  if (onQuery || comment.key == postedKey || listed == comments.end()) return;
+  // One that is still being posted has no key yet.
+  if (onQuery || comment.key.empty() || listed == comments.end()) return;
   onQuery = true;
   const auto position = listed - comments.begin();
   comments.erase(listed);
@@ -140,10 +165,11 @@ void ContestComments::RemoveComment(const CommentData& comment) {
   };
   const auto onFailure = [this, comment, position, shown = showing](const Failure& failure) {
     onQuery = false;
-    ContestAlerts::RequestFailed(failure);
-    if (shown != showing) return;
-    comments.insert(comments.begin() + std::min(position, std::ssize(comments)), comment);
-    ShowList();
+    if (shown == showing) {
+      comments.insert(comments.begin() + std::min(position, std::ssize(comments)), comment);
+      ShowList();
+    }
+    Report(failure, shown == showing);
   };
   DBManager::Instance()->RemoveComment(contestNo, entryKey, comment.key, {this, onRemoved},
                                        {this, onFailure});

@@ -3,21 +3,29 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Signal.h"
 #include "game/contest/CommentListItem.h"
 
 namespace kestrapine {
 
 class TextInput;
 struct ContestEntryData;
+struct Failure;
 
 /// The comments under an entry, and the field for writing one. A change shows at once, and is undone
 /// when the back end does not take it.
 class ContestComments : public Component {
  public:
+  /// The back end has refused a change because the entry's contest has closed.
+  Signal<> onContestEnded;
+
   /// Adds to a column, of which it takes the spare room.
   static ContestComments& Build(Node& column);
 
-  void Show(const ContestEntryData& entry);
+  /// Without `takesComments`, as once the contest has closed, the comments are only read.
+  void Show(const ContestEntryData& entry, bool takesComments);
+  /// Keeps the comments on show, without the field or the remove buttons.
+  void StopTakingComments();
 
  private:
   void BuildInput(Node& column);
@@ -26,9 +34,12 @@ class ContestComments : public Component {
   void AddComment(const std::string& text);
   void OnRemoveButtonClick(CommentListItem& item);
   void RemoveComment(const CommentData& comment);
+  /// Tells the player of a change that failed, and stops taking more when its contest has closed.
+  void Report(const Failure& failure, bool isShown);
 
   Ref<CommentList> commentList;
   Ref<Node> noCommentsText;
+  Ref<Node> inputRow;
   Ref<TextInput> inputField;
 
   int contestNo = 0;
@@ -36,8 +47,7 @@ class ContestComments : public Component {
   std::vector<CommentData> comments;
   /// Counts the entries shown, so that a late answer leaves another entry's comments alone.
   int showing = 0;
-  /// The key of the comment that is being posted, which cannot be removed yet.
-  std::string postedKey;
+  bool takesComments = true;
   /// A removal is under way.
   bool onQuery = false;
 };

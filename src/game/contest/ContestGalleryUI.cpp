@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/StateAnimator.h"
 #include "engine/ui/UiGroup.h"
@@ -23,6 +24,7 @@
 #include "game/text/Numbers.h"
 #include "game/ui/LoadingSpinner.h"
 #include "game/ui/Widgets.h"
+#include "server/Message.h"
 
 namespace kestrapine {
 namespace {
@@ -32,6 +34,8 @@ constexpr float SheetShare = 0.38f;
 constexpr float StageMiddle = 0.64f;
 constexpr float TopBarHeight = 176;
 constexpr float HeartFillDuration = 0.1f;
+/// Of the heart's pill once the contest has closed, which tells that it no longer takes taps.
+constexpr float ClosedAlpha = 0.6f;
 
 Tween Beat(Node& heart) {
   heart.SetLocalScale(1.6f);
@@ -42,6 +46,15 @@ int RunningContest() {
   const auto& info = DBManager::Instance()->infoData;
   return info ? info->CurrentContest() : 0;
 }
+
+/// By the device's clock, as the countdown tells it; the back end has the last word.
+bool TakesVotes(int contestNo) {
+  const auto& info = DBManager::Instance()->infoData;
+  return info && contestNo == info->CurrentContest() && Time::WallClock() < info->submitAt.LocalMoment();
+}
+
+/// What is shown stays as it is.
+void IgnoreFailure(const Failure&) {}
 
 void CenterPictureAt(float height) {
   if (const Ref<Camera> camera = Camera::Main()) camera->axisPoint = {0.5f, height};
@@ -66,6 +79,7 @@ ContestGalleryUI& ContestGalleryUI::Build(Node& panels, ContestLinks links) {
   Widgets::MakeColumn(sheet, Insets::Sides(Theme::Margin, 28), 20);
   ui.BuildByline(sheet);
   ui.comments = ContestComments::Build(sheet);
+  ui.comments->onContestEnded.Connect(&ui, &ContestGalleryUI::OnVotingEnded);
   return ui;
 }
 
@@ -169,8 +183,9 @@ void ContestGalleryUI::UpdateUI(const ContestEntryData& entry) {
   profileIcon->texture = GameData::GetProfileIcon(entry.entryInfo.userIcon);
   profileLevel->SetText(ContestLook::LevelText(entry.entryInfo.userLevel));
   rankIcons->ShowRank(entry.entryInfo.rank);
+  takesVotes = TakesVotes(entry.contestNo);
   UpdateLikeStatus();
-  comments->Show(entry);
+  comments->Show(entry, takesVotes);
   InitAwardUI();
   TouchCameraHandler::Instance()->LockUpdate(true);
 }
@@ -199,8 +214,26 @@ void ContestGalleryUI::UpdateLikeStatus() {
   Tween::KillAll(likeIcon.Get());
   likeIcon->fillAmount = 0;
   if (data.isLiked) likeIcon->FillTo(1, HeartFillDuration);
-  likeButton->SetInteractable(!data.isLiked);
+  likeButton->SetInteractable(takesVotes && !data.isLiked);
+  UiGroup::Of(likeButton->GetNode()).alpha = takesVotes ? 1 : ClosedAlpha;
   likesText->SetText(Numbers::NumberFormat(data.entryInfo.likes));
+}
+
+void ContestGalleryUI::OnVotingEnded() {
+  takesVotes = false;
+  UpdateLikeStatus();
+  comments->StopTakingComments();
+  // Shown again as it was ranked, by a schedule that knows of the close, as the next entries will be.
+  const auto onEntry = [this](const std::optional<ContestEntryData>& entry) {
+    if (entry) UpdateUI(*entry);
+  };
+  const auto onSchedule = [this, onEntry, shown = showing](const ContestInfoData&) {
+    if (shown != showing) return;
+    const Object* owner = &entryRequest.emplace();
+    DBManager::Instance()->GetContestEntry(data.contestNo, data.key, {owner, onEntry},
+                                           {owner, IgnoreFailure});
+  };
+  DBManager::Instance()->GetContestInfo({this, onSchedule}, {this, IgnoreFailure});
 }
 
 void ContestGalleryUI::OnClickLikeButton() {
@@ -212,16 +245,21 @@ void ContestGalleryUI::OnClickLikeButton() {
 }
 
 void ContestGalleryUI::Like() {
-  Log::Info("Like: likeButton.interactable: {}", data.isLiked ? "False" : "True");
-  if (data.isLiked) return;
+  Log::Info("Like: likeButton.interactable: {}", likeButton->IsInteractable() ? "True" : "False");
+  if (data.isLiked || !takesVotes) return;
   SetLiked(true);
   likeAnimator->SetEnabled(true);
   likeAnimator->Restart();
 
   const auto onLiked = [] { PlayData::IncreaseStats(Statistics::ContestGiveLikes, 1); };
   const auto onFailure = [this, shown = showing](const Failure& failure) {
+    if (failure.code != static_cast<int>(server::Status::Conflict)) {
+      if (shown == showing) SetLiked(false);
+      return ContestAlerts::RequestFailed(failure);
+    }
+    ContestAlerts::VotingEnded();
     if (shown == showing) SetLiked(false);
-    ContestAlerts::RequestFailed(failure);
+    OnVotingEnded();
   };
   DBManager::Instance()->Like(data.contestNo, data.key, {this, onLiked}, {this, onFailure});
 }

@@ -45,6 +45,9 @@ class ContestGalleryUI : public UIPanel {
   void OnClickLikeButton();
   void Like();
   void SetLiked(bool isLiked);
+  /// The back end has refused a heart or a comment because the contest has closed. Shows the hearts and
+  /// comments as they were ranked, with nothing that seems to change them.
+  void OnVotingEnded();
   void InitAwardUI();
 
   ContestLinks links;
@@ -66,6 +69,8 @@ class ContestGalleryUI : public UIPanel {
   Ref<ContestScreenshotUI> screenshotDesc;
 
   ContestEntryData data;
+  /// Hearts and comments are taken until the contest's deadline.
+  bool takesVotes = false;
   /// Runs ahead of `data` while a neighbour loads, and stays on one that has been withdrawn.
   EntrySelection entries;
   /// Counts the entries shown, so that a late answer leaves another entry's heart alone.

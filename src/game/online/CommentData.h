@@ -7,7 +7,7 @@
 namespace kestrapine {
 
 struct CommentData {
-  /// Given by `DBManager::AddComment`.
+  /// Given by the back end when it takes the comment; empty until then.
   std::string key;
   std::string userID;
   std::string name;

@@ -140,4 +140,8 @@ Routine DBManager::AwaitWrite(Task<> write, Callback<> onResult) {
   onResult();
 }
 
+Routine DBManager::AwaitKey(Task<std::string> push, Callback<const std::string&> onResult) {
+  onResult(Checked(co_await push));
+}
+
 }  // namespace kestrapine

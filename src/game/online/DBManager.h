@@ -81,9 +81,9 @@ class DBManager : public PersistentSingleton<DBManager> {
                        Callback<const std::optional<ContestEntryData>&> onResult, OnFailure onFailure);
 
   void Like(int contestNo, const std::string& entryKey, Callback<> onResult, OnFailure onFailure);
-  /// Gives the comment its key at once.
-  void AddComment(int contestNo, const std::string& entryKey, CommentData& commentData, Callback<> onResult,
-                  OnFailure onFailure);
+  /// Answers with the key that the back end gave the comment, which places it after every earlier one.
+  void AddComment(int contestNo, const std::string& entryKey, const CommentData& commentData,
+                  Callback<const std::string&> onResult, OnFailure onFailure);
   void RemoveComment(int contestNo, const std::string& entryKey, const std::string& commentKey,
                      Callback<> onResult, OnFailure onFailure);
 
@@ -137,6 +137,7 @@ class DBManager : public PersistentSingleton<DBManager> {
   void Run(const char* name, Routine operation, OnFailure onFailure);
   static Routine Guard(const char* name, Routine operation, OnFailure onFailure);
   static Routine AwaitWrite(Task<> write, Callback<> onResult);
+  static Routine AwaitKey(Task<std::string> push, Callback<const std::string&> onResult);
 
   void AuthStateChanged();
   Routine SignInThroughGameService(OnSignIn onResult);

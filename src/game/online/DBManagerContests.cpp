@@ -194,11 +194,10 @@ void DBManager::Like(int contestNo, const std::string& entryKey, Callback<> onRe
   Run("Like", AwaitWrite(Database::Set(like, true), onResult), onFailure);
 }
 
-void DBManager::AddComment(int contestNo, const std::string& entryKey, CommentData& commentData,
-                           Callback<> onResult, OnFailure onFailure) {
-  commentData.key = Database::NewPushKey();
-  const DatabasePath comment = Contest{Lang(), contestNo}.Node("entries", {entryKey, "c", commentData.key});
-  Run("AddComment", AwaitWrite(Database::Set(comment, commentData.ToDictionary()), onResult), onFailure);
+void DBManager::AddComment(int contestNo, const std::string& entryKey, const CommentData& commentData,
+                           Callback<const std::string&> onResult, OnFailure onFailure) {
+  const DatabasePath comments = Contest{Lang(), contestNo}.Node("entries", {entryKey, "c"});
+  Run("AddComment", AwaitKey(Database::Push(comments, commentData.ToDictionary()), onResult), onFailure);
 }
 
 void DBManager::RemoveComment(int contestNo, const std::string& entryKey, const std::string& commentKey,

@@ -36,6 +36,9 @@ class Database {
   static Task<Snapshot> Query(const DatabasePath& path, const DatabaseQuery& query);
 
   static Task<> Set(const DatabasePath& path, const nlohmann::ordered_json& value);
+  /// Adds a child under a key that the back end makes, which sorts after every key that the node holds.
+  /// Gives the key.
+  static Task<std::string> Push(const DatabasePath& path, const nlohmann::ordered_json& value);
   static Task<> Remove(const DatabasePath& path);
   /// Makes all of the changes or none. Null removes.
   static Task<> Update(const Changes& changes);

@@ -17,11 +17,21 @@ void CheckPage(const std::optional<Query>& query, std::size_t maxSize) {
     throw Refusal(Status::Malformed, fmt::format("a page holds at most {}", maxSize));
 }
 
+/// Below one entry; or, by the index, the keys of the entries of a contest that the caller has liked, of
+/// which there may be as many as the contest has.
+void CheckLikes(Caller& caller, const Path& path, const std::optional<Query>& query) {
+  if (path.Depth() > ContestDepth) return;
+  Require(path.Depth() == ContestDepth && query && !query->orderChild.empty() && query->keysOnly,
+          Status::Forbidden, "likes are read below one entry, or as the keys of the entries that one liked");
+  caller.MustBe(query->orderChild);
+}
+
 }  // namespace
 
 void CheckRead(Caller& caller, const Path& path, const std::optional<Query>& query) {
   const std::string_view root = path.Depth() > 0 ? std::string_view(path[0]) : "";
-  if (root == "info" || root == "notice" || root == "config" || root == "likes") return;
+  if (root == "info" || root == "notice" || root == "config") return;
+  if (root == "likes") return CheckLikes(caller, path, query);
   if (root == "users" && path.Depth() > 1) return;
   if ((root == "submits" || root == "gifts") && path.Depth() > 1) return caller.MustBe(path[1]);
   if (root == "meta" || root == "entries") {

@@ -6,6 +6,7 @@
 #include "server/Limits.h"
 #include "server/Refusal.h"
 #include "server/rules/Records.h"
+#include "server/store/RowKeys.h"
 
 namespace kestrapine::server {
 namespace {
@@ -79,12 +80,19 @@ class Writer {
     if (path.Matches({"users", "*", "*"})) return WriteProfileField(change);
     if (path.Matches({"likes", "*", "*", "*", "*"})) return Like(change);
     if (path.Matches({"entries", "*", "*", "*", "c", "*"})) {
-      return change.value.is_null() ? RemoveComment(path) : AddComment(change);
+      if (change.value.is_null()) return RemoveComment(path);
+      AddComment(path.First(path.Depth() - 1), change.value, path.Keys().back());
+      return;
     }
     if (path.Matches({"gifts", "*", "*", "received_at"})) return StampGift(change);
     if (path.Matches({"exports", "*"})) return Export(change);
     if (path.Matches({"logs", "*"})) return AppendLog(change);
     throw Refusal(Status::Forbidden, "this node cannot be written");
+  }
+
+  std::string PostComment(const Path& comments, const Json& comment) {
+    Require(comments.Matches({"entries", "*", "*", "*", "c"}), Status::Forbidden, "only comments are posted");
+    return AddComment(comments, comment);
   }
 
  private:
@@ -122,30 +130,59 @@ class Writer {
     caller.MustBe(change.path.Keys().back());
     Require(!change.value.is_null(), Status::Forbidden, "a like cannot be taken back");
     Require(change.value == true, Status::Malformed, "a like is 'true'");
-    const Path count = ExistingSummaryOf(change.path) / "l";
+    const Path count = OpenSummaryOf(change.path) / "l";
     if (!tree.Exists(change.path)) tree.Write({change, {count, IntegerOf(tree.Read(count)) + 1}});
   }
 
-  void AddComment(const Change& change) {
+  /// Gives the key, which the server makes unless the caller has asked for one.
+  std::string AddComment(const Path& comments, const Json& comment, std::optional<std::string> asked = {}) {
     const std::string& uid = caller.Uid();
-    CheckComment(change.value);
-    Require(change.value["u"] == uid, Status::Forbidden, "a comment bears its author's id");
-    const Path count = ExistingSummaryOf(change.path) / "c";
-    if (const Json author = tree.Read(change.path / "u"); !author.is_null()) {
-      throw Refusal(author == uid ? Status::Conflict : Status::Forbidden, "a comment cannot be replaced");
+    CheckComment(comment);
+    Require(comment["u"] == uid, Status::Forbidden, "a comment bears its author's id");
+    const Path count = OpenSummaryOf(comments) / "c";
+    const std::string last = LastKeyOf(comments);
+    const std::string key = asked ? CheckAskedKey(comments, *asked, last) : NextKeyAfter(last);
+    const std::int64_t held = IntegerOf(tree.Read(count));
+    Require(held < limits::CommentsPerEntry, Status::TooLarge, "the entry takes no more comments");
+    tree.Write({{comments / key, comment}, {count, held + 1}});
+    return key;
+  }
+
+  /// Comments list in the order that they arrive, whatever the sender's clock. So a key that the caller
+  /// chooses has to follow every one that the entry holds, and may not run ahead of the server's clock.
+  const std::string& CheckAskedKey(const Path& comments, const std::string& key, const std::string& last) {
+    if (const Json author = tree.Read(comments / key / "u"); !author.is_null()) {
+      throw Refusal(author == caller.Uid() ? Status::Conflict : Status::Forbidden,
+                    "a comment cannot be replaced");
     }
-    const std::int64_t comments = IntegerOf(tree.Read(count));
-    Require(comments < limits::CommentsPerEntry, Status::TooLarge, "the entry takes no more comments");
-    tree.Write({change, {count, comments + 1}});
+    const std::optional<Time> made = TimeOfPushKey(key);
+    Require(made.has_value(), Status::Malformed, "a comment's key is a push key; or post it, for one");
+    Require(*made <= now && rowkeys::Encode(key) > rowkeys::Encode(last), Status::Conflict,
+            "a comment's key must follow the last one and not run ahead of the clock; or post it, for one");
+    return key;
   }
 
   void RemoveComment(const Path& path) {
     const std::string& uid = caller.Uid();
-    const Path count = ExistingSummaryOf(path) / "c";
+    const Path count = OpenSummaryOf(path) / "c";
     const Json author = tree.Read(path / "u");
     if (author.is_null()) return;
     Require(author == uid, Status::Forbidden, "only its author removes a comment");
     tree.Write({{path}, {count, IntegerOf(tree.Read(count)) - 1}});
+  }
+
+  /// Empty when there is none.
+  std::string LastKeyOf(const Path& comments) {
+    const Query last{.limit = 1, .fromEnd = true, .keysOnly = true};
+    const Json pairs = Json::parse(tree.Select(comments, last));
+    return pairs.empty() ? "" : pairs[0][0].get<std::string>();
+  }
+
+  /// Made from the server's clock, or from the last key's time where that is later, as it may be on a store
+  /// that several servers share.
+  std::string NextKeyAfter(const std::string& last) {
+    const std::optional<Time> lastMade = TimeOfPushKey(last);
+    return NewPushKey(lastMade ? std::max(now, *lastMade + Time::duration(1)) : now);
   }
 
   void StampGift(const Change& change) {
@@ -176,9 +213,11 @@ class Writer {
 
   Contest ContestOf(const Path& entryNode) { return {transaction, entryNode[1], entryNode[2]}; }
 
-  Path ExistingSummaryOf(const Path& entryNode) {
+  /// Likes and comments stop at the close, so that the ranking and the statistics count them all.
+  Path OpenSummaryOf(const Path& entryNode) {
     Contest contest = ContestOf(entryNode);
     Require(contest.HasEntry(entryNode[EntryKeyPosition]), Status::NotFound, "no such entry");
+    contest.MustBeRunning(now);
     return contest.Under("meta") / entryNode[EntryKeyPosition];
   }
 
@@ -203,6 +242,12 @@ void ApplyPlayerChanges(Transaction& transaction, Caller& caller, const std::vec
   Writer writer(transaction, caller, now);
   if (std::ranges::any_of(changes, ChangesWholeEntry)) return writer.WriteEntry(changes);
   for (const Change& change : changes) writer.Write(change);
+}
+
+std::string PostComment(Transaction& transaction, Caller& caller, const Path& comments, const Json& comment,
+                        Time now) {
+  transaction.Lock({LockNameOf(comments)});
+  return Writer(transaction, caller, now).PostComment(comments, comment);
 }
 
 }  // namespace kestrapine::server

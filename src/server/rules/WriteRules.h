@@ -16,4 +16,9 @@ std::string LockNameOf(const Path& path);
 void ApplyPlayerChanges(Transaction& transaction, Caller& caller, const std::vector<Change>& changes,
                         Time now);
 
+/// Adds a comment under ENTRY/c, with a key that the server makes so that it sorts after every one before it.
+/// Gives the key. Throws a `Refusal` as `ApplyPlayerChanges` does.
+std::string PostComment(Transaction& transaction, Caller& caller, const Path& comments, const Json& comment,
+                        Time now);
+
 }  // namespace kestrapine::server

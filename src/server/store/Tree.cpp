@@ -103,14 +103,6 @@ std::string PageOf(std::span<const Subtree> children, std::size_t wanted, const 
   return text;
 }
 
-/// What the node is ordered by; nothing when it has no such leaf.
-std::optional<std::string> EncodedFieldOf(const Subtree& node, std::string_view name) {
-  for (const Subtree& field : ChildrenOf(node)) {
-    if (field.key == name && field.IsLeaf()) return EncodeValue(Json::parse(field.leaves[0][ValueColumn]));
-  }
-  return std::nullopt;
-}
-
 std::string TextOf(const std::vector<Row>& leaves, std::size_t prefixLength) {
   std::string text;
   AppendValue(text, {leaves, prefixLength});
@@ -172,7 +164,8 @@ bool Tree::Exists(const Path& path) {
 
 std::string Tree::Select(const Path& path, const Query& query) {
   if (query.orderChild.empty()) return SelectByKey(path, query);
-  return IsOrderable(path) ? SelectByChild(path, query) : SelectBySorting(path, query);
+  Require(IsOrderable(path), Status::Malformed, "no index orders these children by a child of theirs");
+  return SelectByChild(path, query);
 }
 
 std::string Tree::SelectByKey(const Path& path, const Query& query) {
@@ -217,20 +210,6 @@ std::string Tree::SelectByChild(const Path& path, const Query& query) {
   }
   Close(text, ']');
   return text;
-}
-
-std::string Tree::SelectBySorting(const Path& path, const Query& query) {
-  const std::string prefix = Encode(path);
-  const std::vector<Row> leaves = ReadLeaves(prefix);
-  const std::string from = query.start ? EncodeValue(*query.start) : "";
-  std::multimap<std::string, Subtree> byValue;
-  for (const Subtree& child : ChildrenOf({leaves, prefix.size()})) {
-    const std::optional<std::string> value = EncodedFieldOf(child, query.orderChild);
-    if (value && (query.exact ? *value == from : *value >= from)) byValue.emplace(*value, child);
-  }
-  std::vector<Subtree> children;
-  for (const auto& [value, child] : byValue) children.push_back(child);
-  return PageOf(children, query.limit.value_or(NoLimit), query);
 }
 
 std::vector<std::pair<std::string, Json>> Tree::ReadField(const Path& parent, std::string_view field) {

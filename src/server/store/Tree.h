@@ -28,8 +28,8 @@ class Tree {
   Json Read(const Path& path);
   bool Exists(const Path& path);
 
-  /// The JSON text [[key, value], ...]. Its cost follows the size of the answer, not of the node,
-  /// unless it orders by a child for which the node has no index.
+  /// The JSON text [[key, value], ...]. Its cost follows the size of the answer, not of the node. Throws a
+  /// `Refusal` for an order by a child where no index serves it.
   std::string Select(const Path& path, const Query& query);
 
   /// One field of every child that has it, by the child's key. The path must be orderable.
@@ -47,7 +47,6 @@ class Tree {
   std::vector<Row> ReadLeaves(const std::string& prefix);
   std::string SelectByKey(const Path& path, const Query& query);
   std::string SelectByChild(const Path& path, const Query& query);
-  std::string SelectBySorting(const Path& path, const Query& query);
   /// Counts rows against the limit.
   void Spend(std::size_t leaves);
 

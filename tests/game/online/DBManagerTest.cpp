@@ -84,19 +84,25 @@ TEST_F(Online, EntriesAreSubmittedViewedLikedAndWithdrawn) {
   EXPECT_EQ(Entry("1")->dioramaData.items.at(0).position, Vec3(1.5f, 0.1f, -2));
 
   Answers<> done;
-  CommentData first{.userID = DBManager::UserID(), .comment = "First"}, second = first, third = first;
+  Answers<std::string> posted;
   db->Like(1, "0", done, {});
-  for (CommentData* comment : {&first, &second, &third}) db->AddComment(1, "0", *comment, done, {});
-  db->RemoveComment(1, "0", second.key, done, {});
-  rival.Call("PUT", "/db/entries/en/1/0/c/z", {{"u", "$me"}, {"n", "Ada"}, {"ui", 2}, {"m", "Thanks"}});
+  for (const char* text : {"First", "Second", "Third"}) {
+    db->AddComment(1, "0", {.userID = DBManager::UserID(), .comment = text}, posted, {});
+  }
+  Exchange();
+  ASSERT_EQ(posted.calls.size(), 3u);
+  const auto keyOf = [&](std::size_t comment) { return std::get<0>(posted.calls[comment]); };
+  db->RemoveComment(1, "0", keyOf(1), done, {});
+  rival.Call("POST", "/db/entries/en/1/0/c", {{"u", "$me"}, {"n", "Ada"}, {"ui", 2}, {"m", "Thanks"}});
   rival.Call("PATCH", "/db/users/$me", {{"n", "Ada L."}, {"ui", 7}});
   const ContestEntryData entry = Entry("0").value();
-  EXPECT_EQ(done.calls.size(), 5u);
+  EXPECT_EQ(done.calls.size(), 2u);
   EXPECT_TRUE(entry.isLiked);
   EXPECT_EQ(std::tie(entry.entryInfo.userName, entry.entryInfo.userIcon, entry.entryInfo.likes),
             std::tuple("Ada L.", 7, 1));
   EXPECT_THAT(entry.comments,
-              ElementsAre(Field(&CommentData::key, first.key), Field(&CommentData::key, third.key),
+              ElementsAre(AllOf(Field(&CommentData::key, keyOf(0)), Field(&CommentData::comment, "First")),
+                          AllOf(Field(&CommentData::key, keyOf(2)), Field(&CommentData::comment, "Third")),
                           AllOf(Field(&CommentData::name, "Ada L."), Field(&CommentData::userIcon, 2))));
 
   const Rows page = Ask<Rows>(&DBManager::GetEntries, 1, 0, 10);

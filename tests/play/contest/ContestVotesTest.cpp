@@ -1,0 +1,140 @@
+#include <chrono>
+
+#include <fmt/chrono.h>
+#include <gtest/gtest.h>
+
+#include "tests/play/contest/ContestServer.h"
+
+namespace kestrapine {
+namespace {
+
+using Texts = std::vector<std::string>;
+
+const std::string AwardButton = "ContestAwardPopup/card/buttons/closeButton";
+const std::string VotingEnded = "That contest has ended, so it takes no more hearts or comments.";
+
+/// What a closed contest's entry shows: its hearts and comments as they were ranked, with nothing that seems
+/// to change them.
+void ExpectOnlyShown(Player& player, const std::string& hearts, const Texts& comments) {
+  player.WaitUntil(hearts + " hearts", [&] { return ShownLikes(player) == hearts; });
+  EXPECT_FALSE(player.Look()["likeButton"].interactable);
+  EXPECT_FALSE(player.Sees("inputField"));
+  EXPECT_FALSE(player.Sees("removeButton"));
+  EXPECT_FALSE(player.Sees("noCommentsText"));
+  EXPECT_EQ(ListedComments(player), comments);
+  // A finger on the heart changes nothing.
+  player.TapAt(player.Look()["likeButton"].Center());
+  EXPECT_EQ(ShownLikes(player), hearts);
+}
+
+/// The hearts on the cards of the results tab, best first.
+Texts RankedHearts(Player& player) {
+  Texts hearts;
+  for (const UiNode& label : player.Look().All("heartIcon/count")) {
+    if (label.path.find("resultTabUI/") != std::string::npos) hearts.push_back(label.text.value_or(""));
+  }
+  return hearts;
+}
+
+void StepTo(Player& player, const std::string& arrow, const std::string& title) {
+  player.Tap(arrow);
+  player.WaitUntil(title + " on show", [&] { return player.Text("byline/texts/titleText") == title; });
+}
+
+TEST(ClosedContest, TakesNoHeartsOrCommentsAndItsResultsAgreeWithTheHeartsShown) {
+  const ContestServer server;
+  const std::string barn = server.AddEntry("Barn");
+  Player author = Contestant("Pier", server.Url());
+  Player visitor = Contestant("Shed", server.Url());
+  OpenContests(author);
+  EnterContest(author);
+  OpenEntry(author, "Barn");
+  OpenContests(visitor);
+  OpenEntry(visitor, "Barn");
+  visitor.Tap("likeButton");
+  WriteComment(visitor, "Lovely");
+  visitor.WaitUntil("the heart and the comment taken", [&] {
+    return server.Get("meta/en/1/" + barn + "/l") == 1 && server.Get("meta/en/1/" + barn + "/c") == 1;
+  });
+  StepTo(visitor, "rightButton", "Pier");
+
+  // Both screens still hold the contest as running.
+  server.CloseContest();
+  const auto stored = [&] {
+    return Json{server.Get("meta/en/1"), server.Get("likes"), server.Get("entries")};
+  };
+  const Json before = stored();
+  visitor.Tap("likeButton");
+  EXPECT_EQ(DismissAlert(visitor), VotingEnded);
+  ExpectOnlyShown(visitor, "0", {});
+  StepTo(visitor, "leftButton", "Barn");
+  ExpectOnlyShown(visitor, "1", {"Lovely"});
+  WriteComment(author, "Too late");
+  EXPECT_EQ(DismissAlert(author), VotingEnded);
+  ExpectOnlyShown(author, "1", {"Lovely"});
+  EXPECT_EQ(stored(), before);
+  EXPECT_EQ(visitor.TakeErrors().size(), 1u);
+  EXPECT_EQ(author.TakeErrors().size(), 1u);
+
+  CloseEntry(visitor);
+  OpenContests(visitor);
+  visitor.Tap("resultTabButton");
+  EXPECT_EQ(ListedTitles(visitor, "resultTabUI"), (Texts{"Barn", "Pier"}));
+  EXPECT_EQ(RankedHearts(visitor), (Texts{"1", "0"}));
+  OpenEntry(visitor, "Pier", "resultTabUI");
+  ExpectOnlyShown(visitor, "0", {});
+  StepTo(visitor, "rightButton", "Barn");
+  ExpectOnlyShown(visitor, "1", {"Lovely"});
+
+  // In second place, the author is told so on going back, and shown the entry.
+  CloseEntry(author);
+  author.Tap(AwardButton);
+  author.Tap("screenshotUI/controls/backButton");
+  ExpectOnlyShown(author, "0", {});
+  CloseEntry(author);
+  EXPECT_EQ(RankedHearts(author), (Texts{"1", "0"}));
+  EXPECT_EQ(author.Text("counters/likes"), "0");
+  EXPECT_EQ(stored(), before);
+}
+
+/// The device's local time, so far from the true time.
+std::string ClockOff(std::chrono::hours offset) {
+  const auto now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now() + offset);
+  return fmt::format("{:%Y-%m-%dT%H:%M:%S}", fmt::localtime(now));
+}
+
+TEST(CommentOrder, IsThatOfPostingWhateverTheClocksOfTheGames) {
+  const ContestServer server;
+  const std::string key = server.AddEntry("Barn");
+  std::vector<Player> players;
+  for (const int hours : {1, -1, 0}) {
+    Player& player = players.emplace_back(
+        Contestant("Pier", server.Url(), {.arguments = {"--now", ClockOff(std::chrono::hours(hours))}}));
+    OpenContests(player);
+    OpenEntry(player, "Barn");
+  }
+  const Texts posted = {"One, from an hour ahead", "Two, from an hour behind", "Three, on time"};
+  for (std::size_t turn = 0; turn < players.size(); ++turn) {
+    WriteComment(players[turn], posted[turn]);
+    players[turn].WaitUntil("the comment taken",
+                            [&] { return server.Get("meta/en/1/" + key + "/c") == turn + 1; });
+  }
+
+  // An older game or a script may choose the key: one of its own making is refused, and one that the
+  // back end makes comes last.
+  ApiClient stranger = server.NewRival();
+  const std::string comments = "/db/entries/en/1/" + key + "/c";
+  EXPECT_EQ(stranger.Send("PUT", comments + "/a", R"({"u":"$me","m":"First?"})").status, 400);
+  stranger.Call("POST", comments, {{"u", "$me"}, {"m", "Four, by hand"}});
+
+  Texts expected = posted;
+  expected.push_back("Four, by hand");
+  for (Player& player : players) {
+    CloseEntry(player);
+    OpenEntry(player, "Barn");
+    EXPECT_EQ(ListedComments(player), expected);
+  }
+}
+
+}  // namespace
+}  // namespace kestrapine
