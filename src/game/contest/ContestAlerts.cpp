@@ -20,7 +20,11 @@ void ContestAlerts::RequestFailed(const Failure& failure) {
 }
 
 void ContestAlerts::SignInFailed(const std::string& errorCode) {
-  AlertError(Locale::Get("ui.contest.require.sign_in") + "\n" + Locale::Get("ui.popup.error." + errorCode));
+  // Where the connection failed, signing in is not what the player can mend.
+  const bool isConnection = errorCode == "required_connection" || errorCode == "unreachable" ||
+                            errorCode == "timed_out" || errorCode == "server";
+  const std::string cause = Locale::Get("ui.popup.error." + errorCode);
+  AlertError(isConnection ? cause : Locale::Get("ui.contest.require.sign_in") + "\n" + cause);
 }
 
 void ContestAlerts::EntryMissing(const std::string& entryKey) {

@@ -251,7 +251,11 @@ void ContestVoteTabUI::ExplainRefusal(int contestNo, const std::string& errorCod
     PopupManager::Instance()->HideWaitingPopup();
     const bool isLate = info.CurrentContest() != contestNo;
     if (!isLate && HasIncompleteEntry(info)) return OnSubmitted(info.submitEntryKey, info.submitEntryInfo);
-    AlertNotSubmitted(isLate ? Locale::Get("ui.popup.contest.submit_late.msg") : why);
+    // An entry from another device of the player's holds the key.
+    const bool isEntered = !isLate && info.HasSubmitted();
+    AlertNotSubmitted(isLate      ? Locale::Get("ui.popup.contest.submit_late.msg")
+                      : isEntered ? Locale::Get("ui.popup.contest.already_entered.msg")
+                                  : why);
     onScheduleChanged.Emit(info);
   };
   const auto onFailure = [why](const Failure&) {

@@ -53,7 +53,7 @@ TEST_P(ContestOutage, BrowsingAndEnteringCanBeTriedAgain) {
   EXPECT_EQ(player.Text("voteTabUI/content/notice/messageText"), Told());
   player.Tap("voteTabUI/content/notice/retryButton");
   EXPECT_EQ(AttemptTap(FindCard(player, "Barn")), Told());
-  EXPECT_EQ(AttemptTap("submitButton"), "You need to sign in.\n" + Told());
+  EXPECT_EQ(AttemptTap("submitButton"), Told());
   EXPECT_EQ(AttemptTap("shuffleButton"), Told());
 
   OpenContests(player);
@@ -74,7 +74,7 @@ TEST_P(ContestOutage, FailedLikesAndCommentsAreUndone) {
   server.AddEntry("Mill");
   OpenContests(player);
   OpenEntry(player, "Barn");
-  EXPECT_EQ(AttemptTap("likeButton"), "You need to sign in.\n" + Told());
+  EXPECT_EQ(AttemptTap("likeButton"), Told());
   WriteComment(player, "First");
 
   EXPECT_EQ(AttemptTap("likeButton"), Told());
