@@ -42,13 +42,28 @@ TEST_F(UiLayout, APositionSetOnTheNodeSticksAndBecomesTheAnchoredOne) {
   EXPECT_THAT(rect, IsAt(200, 1620, 100, 100));
 }
 
-TEST_F(UiLayout, AWideWindowKeepsAColumnClearOfTheInsets) {
+TEST_F(UiLayout, AWideWindowKeepsThePhonesHeightAndAColumnClearOfTheInsets) {
   auto& safeArea = Add<SafeArea>(canvas, Place::Fill());
   auto& cover = Add<ScreenCover>(safeArea.GetNode(), Place::Fill());
-  Screen::SetDisplay({.size = {1280, 720}, .topInset = 30, .bottomInset = 10});
-  Step();
-  EXPECT_THAT(safeArea, IsAt(740, 20, 1080, 1360));
-  EXPECT_THAT(cover, IsAt(0, 0, 2560, 1440));
+  struct Case {
+    Vec2 window;
+    Vec2 canvas;
+    Rect column;
+  };
+  // A tall phone keeps the width, a tablet the height; a landscape window shows the tablet's column.
+  // Insets of 30 and 15 pixels.
+  for (const auto& [window, size, column] : {
+           Case{{1080, 2400}, {1080, 2400}, {0, 15, 1080, 2355}},
+           Case{{1536, 2048}, {1440, 1920}, {0, 14.0625f, 1440, 1877.8125f}},
+           Case{{1280, 720}, {3413.333f, 1920}, {986.667f, 40, 1440, 1800}},
+       }) {
+    Screen::SetDisplay({.size = {int(window.x), int(window.y)}, .topInset = 30, .bottomInset = 15});
+    Step();
+    EXPECT_NEAR(Canvas::Size().x, size.x, 0.1f) << window.x;
+    EXPECT_NEAR(Canvas::Size().y, size.y, 0.1f) << window.x;
+    EXPECT_THAT(safeArea, IsAt(column.x, column.y, column.width, column.height)) << window.x;
+    EXPECT_THAT(cover, IsAt(0, 0, size.x, size.y)) << window.x;
+  }
 }
 
 TEST_F(UiLayout, ARowSharesItsRoomAndSkipsWhatIsNotItsToPlace) {
