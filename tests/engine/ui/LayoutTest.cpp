@@ -105,6 +105,22 @@ TEST_F(UiLayout, NestedContentSettlesInOneUpdate) {
   EXPECT_THAT(column, IsAt(0, 1720, 1080, 200));
 }
 
+TEST_F(UiLayout, AGridWithAMaximumCellWidthTakesMoreColumnsWhenWider) {
+  auto& grid = Add<GridLayout>(canvas, Place::Top(0).FitHeight(), Vec2(0, 100), Vec2(40));
+  grid.columns = 2;
+  grid.maxCellWidth = 520;
+  std::vector<UiRect*> cells;
+  for (int cell = 0; cell < 3; ++cell) cells.push_back(&Add(grid.GetNode(), {}));
+  Step();
+  EXPECT_THAT(*cells[1], IsAt(560, 1820, 520, 100));
+  EXPECT_THAT(*cells[2], IsAt(0, 1680, 520, 100));
+
+  Screen::SetDisplay({.size = {1536, 2048}});
+  Step();
+  EXPECT_THAT(*cells[2], IsAt(986.667f, 1820, 453.333f, 100));
+  EXPECT_THAT(grid, IsAt(0, 1820, 1440, 100));
+}
+
 TEST_F(UiLayout, AMovedChildStaysUntilItsSlotChanges) {
   auto& row = Add<StackLayout>(canvas, Place::Bottom(100), Horizontal);
   UiRect& first = Add(row.GetNode(), Place::Width(100));
