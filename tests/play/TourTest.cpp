@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 
 #include <gtest/gtest.h>
 
@@ -12,12 +14,66 @@ namespace {
 const std::string Camp = "0056_AutumnCamp";
 const std::string Harbour = "0057_HarbourLight";
 
-/// tools/screenshots.sh names a folder for the README's pictures.
-void Pose(Player& player, const std::string& name) {
-  player.ExpectReadable();
-  if (const char* folder = std::getenv("KESTRAPINE_PICTURES")) {
-    player.Screenshot(std::filesystem::path(folder) / (name + ".png"));
+/// A phone, a tall phone and a tablet.
+const std::vector<std::string> Sizes = {"540x960", "1080x2400", "1536x2048"};
+const std::string PhoneSize = Sizes.front();
+
+Vec2 ScreenOf(const std::string& size) {
+  const std::size_t x = size.find('x');
+  return {std::stof(size.substr(0, x)), std::stof(size.substr(x + 1))};
+}
+
+bool Holds(const Rect& outer, const Rect& inner) {
+  constexpr float Slack = 1;
+  return inner.x >= outer.x - Slack && inner.y >= outer.y - Slack && inner.Max().x <= outer.Max().x + Slack &&
+         inner.Max().y <= outer.Max().y + Slack;
+}
+
+/// No control outside a scrolling list is cut by the screen's edge, the selected tab of every strip is
+/// whole, and no guide message covers what a pointer points at.
+void ExpectWhole(Player& player, const std::string& size, const std::string& where) {
+  const Ui ui = player.Look();
+  const Rect screen = Rect::Between(Vec2(0), ScreenOf(size));
+  std::vector<UiNode> lists, pointers, bubbles;
+  for (const UiNode& node : ui.nodes) {
+    if (!node.visible) continue;
+    if (node.scroll) lists.push_back(node);
+    if (node.path.ends_with("/pointer")) pointers.push_back(node);
+    if (node.path.ends_with("MessagePopup/margins/bubble")) bubbles.push_back(node);
   }
+  for (const UiNode& node : ui.nodes) {
+    if (!node.visible) continue;
+    const bool listed = std::ranges::any_of(lists, [&](const UiNode& list) { return node.IsInside(list); });
+    if ((node.Has("Button") || node.Has("Toggle")) && !listed) {
+      EXPECT_TRUE(Holds(screen, node.rect)) << where << ", " << size << ": " << node.path << " is cut";
+    }
+    if (node.path.ends_with("/selectOn")) {
+      EXPECT_TRUE(Holds(node.clip, node.rect)) << where << ", " << size << ": " << node.path << " is cut";
+    }
+  }
+  for (const UiNode& bubble : bubbles) {
+    for (const UiNode& pointer : pointers) {
+      EXPECT_TRUE(bubble.rect.Intersection(pointer.rect).IsEmpty())
+          << where << ", " << size << ": the message covers " << pointer.path;
+    }
+  }
+}
+
+/// tools/screenshots.sh names a folder for the README's pictures, which are the phone's; the other sizes
+/// go into folders of their own beside them.
+void Pose(Player& player, const std::string& size, const std::string& name) {
+  player.ExpectReadable();
+  ExpectWhole(player, size, name);
+  if (const char* folder = std::getenv("KESTRAPINE_PICTURES")) {
+    const std::filesystem::path base(folder);
+    const std::filesystem::path target = size == PhoneSize ? base : base / size;
+    std::filesystem::create_directories(target);
+    player.Screenshot(target / (name + ".png"));
+  }
+}
+
+PlayerOptions SizedTo(const std::string& size) {
+  return {.arguments = {"--size", size}};
 }
 
 Json Homestead() {
@@ -32,8 +88,12 @@ Json Homestead() {
             at(Camp, "Fox", 3.4f, 2.4f), at(Camp, "Toadstools", 1, 3.8f)}}};
 }
 
-TEST(Tour, LeadsFromTheCatalogueThroughAPuzzleIntoTheEditor) {
-  Player player = PlayerInMain({.gems = 120, .save = {{"myDioramas", Json::array({Homestead()})}}});
+class Tour : public testing::TestWithParam<std::string> {};
+
+TEST_P(Tour, LeadsFromTheCatalogueThroughAPuzzleIntoTheEditor) {
+  const std::string size = GetParam();
+  Player player =
+      PlayerInMain({.gems = 120, .save = {{"myDioramas", Json::array({Homestead()})}}}, SizedTo(size));
   TapInCatalogue(player, Harbour);
   WaitForPuzzle(player);
   OpenTab(player, "B");
@@ -45,18 +105,18 @@ TEST(Tour, LeadsFromTheCatalogueThroughAPuzzleIntoTheEditor) {
   oak.rect.y -= 22;
   Carry(player, oak);
   player.Wait(0.25);
-  Pose(player, "puzzle");
+  Pose(player, size, "puzzle");
   player.Release();
   player.Wait(1);
 
   FinishPuzzle(player);
   player.Wait(4.4);
-  Pose(player, "show");
+  Pose(player, size, "show");
   CloseShow(player);
   LeavePuzzle(player);
   WaitForMain(player);
   player.Wait(3);
-  Pose(player, "catalogue");
+  Pose(player, size, "catalogue");
 
   OpenEditor(player);
   player.Wait(2);
@@ -65,8 +125,48 @@ TEST(Tour, LeadsFromTheCatalogueThroughAPuzzleIntoTheEditor) {
   player.ScrollTo("dioramaCategoryTabList", Harbour);
   player.Tap("content/" + Harbour);
   player.Wait(2);
-  Pose(player, "editor");
+  Pose(player, size, "editor");
+  player.ScrollTo("dioramaCategoryTabList", Camp);
+  player.Tap("content/" + Camp);
+  player.Wait(1);
+  Pose(player, size, "store");
 }
+
+TEST_P(Tour, ShowsTheMainScreensAndTheirPopups) {
+  const std::string size = GetParam();
+  Player player = PlayerInMain({.gems = 120}, SizedTo(size));
+  Pose(player, size, "level");
+  for (const char* panel : {"shopButton", "contestButton", "myDioramasButton", "catalogueButton"}) {
+    player.Tap(panel);
+    player.Wait(2);
+    Pose(player, size, panel);
+  }
+  for (const char* popup : {"giftButton", "profileButton", "settingsButton"}) {
+    player.Tap(popup);
+    player.Wait(1.5);
+    Pose(player, size, popup);
+    player.PressBack();
+    player.Wait(1);
+  }
+}
+
+TEST_P(Tour, GuidesTheEditorsFirstStepsClearOfWhatTheyPointAt) {
+  const std::string size = GetParam();
+  Player player = PlayerInMain({.tutorial = 2}, SizedTo(size));
+  player.Tap("myDioramasButton");
+  for (int moment = 0; moment < 4; ++moment) {
+    player.Wait(1.2);
+    Pose(player, size, "editorGuide" + std::to_string(moment));
+  }
+  player.Tap("editButton");
+  for (int moment = 0; moment < 4; ++moment) {
+    player.Wait(1.2);
+    Pose(player, size, "storeGuide" + std::to_string(moment));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, Tour, testing::ValuesIn(Sizes),
+                         [](const auto& info) { return "Size" + info.param; });
 
 }  // namespace
 }  // namespace kestrapine
