@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/play/steps/ContestSteps.h"
 #include "tests/play/steps/EditorSteps.h"
 #include "tests/play/steps/MainSteps.h"
 #include "tests/play/steps/PuzzleSteps.h"
+#include "tests/support/ChildProcess.h"
 
 namespace kestrapine {
 namespace {
@@ -30,8 +32,9 @@ bool Holds(const Rect& outer, const Rect& inner) {
 }
 
 /// No control outside a scrolling list is cut by the screen's edge, the selected tab of every strip is
-/// whole, and no guide message covers what a pointer points at.
-void ExpectWhole(Player& player, const std::string& size, const std::string& where) {
+/// whole, and no guide message covers what a pointer points at, nor any of the `subjects`.
+void ExpectWhole(Player& player, const std::string& size, const std::string& where,
+                 const std::vector<std::string>& subjects = {}) {
   const Ui ui = player.Look();
   const Rect screen = Rect::Between(Vec2(0), ScreenOf(size));
   std::vector<UiNode> lists, pointers, bubbles;
@@ -39,7 +42,9 @@ void ExpectWhole(Player& player, const std::string& size, const std::string& whe
     if (!node.visible) continue;
     if (node.scroll) lists.push_back(node);
     if (node.path.ends_with("/pointer")) pointers.push_back(node);
-    if (node.path.ends_with("MessagePopup/margins/bubble")) bubbles.push_back(node);
+    if (node.path.ends_with("Popup/margins/bubble")) bubbles.push_back(node);
+    if (std::ranges::any_of(subjects, [&](const std::string& end) { return node.path.ends_with(end); }))
+      pointers.push_back(node);
   }
   for (const UiNode& node : ui.nodes) {
     if (!node.visible) continue;
@@ -61,9 +66,10 @@ void ExpectWhole(Player& player, const std::string& size, const std::string& whe
 
 /// tools/screenshots.sh names a folder for the README's pictures, which are the phone's; the other sizes
 /// go into folders of their own beside them.
-void Pose(Player& player, const std::string& size, const std::string& name) {
+void Pose(Player& player, const std::string& size, const std::string& name,
+          const std::vector<std::string>& subjects = {}) {
   player.ExpectReadable();
-  ExpectWhole(player, size, name);
+  ExpectWhole(player, size, name, subjects);
   if (const char* folder = std::getenv("KESTRAPINE_PICTURES")) {
     const std::filesystem::path base(folder);
     const std::filesystem::path target = size == PhoneSize ? base : base / size;
@@ -145,9 +151,55 @@ TEST_P(Tour, ShowsTheMainScreensAndTheirPopups) {
     player.Tap(popup);
     player.Wait(1.5);
     Pose(player, size, popup);
+    if (popup == std::string("profileButton")) {
+      player.Tap("ProfilePopup/card/list/item#12");
+      player.Wait(0.4);
+      Pose(player, size, "lockedIcon", {"ProfilePopup/card/list"});
+      player.Wait(3);
+    }
     player.PressBack();
     player.Wait(1);
   }
+  // A diorama of a later level points at one of this level's.
+  FindInCatalogue(player, "0062_TulipFarm");
+  player.Tap(CellOf("0062_TulipFarm"));
+  for (int moment = 0; moment < 3; ++moment) {
+    player.Wait(0.4);
+    Pose(player, size, "lockedDiorama" + std::to_string(moment), {CellOf("0062_TulipFarm")});
+  }
+}
+
+TEST_P(Tour, ShowsAContestFromItsGuideToItsPodium) {
+  const std::string size = GetParam();
+  Player newcomer = PlayerInMain({}, SizedTo(size));
+  newcomer.Tap("contestButton");
+  for (int moment = 0; moment < 5; ++moment) {
+    newcomer.Wait(1.2);
+    Pose(newcomer, size, "contestGuide" + std::to_string(moment),
+         {"voteTabUI/toolbar", "ownEntry/submitButton"});
+  }
+
+  Player player = Contestant("Harbour", "", SizedTo(size));
+  OpenContests(player);
+  EnterContest(player);
+  Pose(player, size, "entered");
+  OpenEntry(player, "Harbour");
+  Pose(player, size, "entry");
+  CloseEntry(player);
+  const std::string store = player.DataFolder() / "backend.db";
+  ASSERT_EQ(
+      ChildProcess::Run({ChildProcess::Built("kestrapine-server"), "close-contest", "en", "--store", store})
+          .exitCode,
+      0);
+  OpenContests(player);
+  Pose(player, size, "award");
+  player.Tap("ContestAwardPopup/card/buttons/closeButton");
+  player.Wait(1);
+  Pose(player, size, "awardPicture");
+  player.Tap("screenshotUI/controls/backButton");
+  CloseEntry(player);
+  player.Wait(1);
+  Pose(player, size, "podium");
 }
 
 TEST_P(Tour, GuidesTheEditorsFirstStepsClearOfWhatTheyPointAt) {
