@@ -8,7 +8,6 @@
 #include "tests/play/steps/EditorSteps.h"
 #include "tests/play/steps/MainSteps.h"
 #include "tests/play/steps/PuzzleSteps.h"
-#include "tests/support/ChildProcess.h"
 
 namespace kestrapine {
 namespace {
@@ -186,11 +185,7 @@ TEST_P(Tour, ShowsAContestFromItsGuideToItsPodium) {
   OpenEntry(player, "Harbour");
   Pose(player, size, "entry");
   CloseEntry(player);
-  const std::string store = player.DataFolder() / "backend.db";
-  ASSERT_EQ(
-      ChildProcess::Run({ChildProcess::Built("kestrapine-server"), "close-contest", "en", "--store", store})
-          .exitCode,
-      0);
+  CloseOwnContest(player);
   OpenContests(player);
   Pose(player, size, "award");
   player.Tap("ContestAwardPopup/card/buttons/closeButton");
