@@ -47,11 +47,13 @@ void ExpectWhole(Player& player, const std::string& size, const std::string& whe
   }
   for (const UiNode& node : ui.nodes) {
     if (!node.visible) continue;
-    const bool listed = std::ranges::any_of(lists, [&](const UiNode& list) { return node.IsInside(list); });
+    const auto list = std::ranges::find_if(lists, [&](const UiNode& list) { return node.IsInside(list); });
+    const bool listed = list != lists.end();
     if ((node.Has("Button") || node.Has("Toggle")) && !listed) {
       EXPECT_TRUE(Holds(screen, node.rect)) << where << ", " << size << ": " << node.path << " is cut";
     }
-    if (node.path.ends_with("/selectOn")) {
+    const bool isChosenChip = node.Has("Toggle") && node.on && listed && !list->scroll->vertical;
+    if (node.path.ends_with("/selectOn") || isChosenChip) {
       EXPECT_TRUE(Holds(node.clip, node.rect)) << where << ", " << size << ": " << node.path << " is cut";
     }
   }
@@ -101,6 +103,8 @@ TEST_P(Tour, LeadsFromTheCatalogueThroughAPuzzleIntoTheEditor) {
       PlayerInMain({.gems = 120, .save = {{"myDioramas", Json::array({Homestead()})}}}, SizedTo(size));
   TapInCatalogue(player, Harbour);
   WaitForPuzzle(player);
+  player.Wait(1);
+  Pose(player, size, "puzzleStart");
   OpenTab(player, "B");
   for (const char* piece : {"Cove", "Cottage", "Pine", "Pine", "Fence", "Keeper"}) {
     PlacePiece(player, TargetNamed(player, piece));
@@ -209,6 +213,21 @@ TEST_P(Tour, GuidesTheEditorsFirstStepsClearOfWhatTheyPointAt) {
   for (int moment = 0; moment < 4; ++moment) {
     player.Wait(1.2);
     Pose(player, size, "storeGuide" + std::to_string(moment));
+  }
+  player.Tap("box001");
+  player.Wait(1.2);
+  Pose(player, size, "liftGuide", {"editPanel"});
+
+  // Lifted, the box sits higher in its ring of buttons.
+  const Vec2 arrow = player.WaitFor("moveYButton").Center();
+  player.Press(arrow);
+  player.MoveTo(arrow + Vec2(0, 40));
+  player.Step(30);
+  Pose(player, size, "lifted", {"editPanel"});
+  player.Release();
+  for (int moment = 0; moment < 3; ++moment) {
+    player.Wait(1.2);
+    Pose(player, size, "doneGuide" + std::to_string(moment));
   }
 }
 
