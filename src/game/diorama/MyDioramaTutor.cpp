@@ -4,7 +4,6 @@
 
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Place.h"
 #include "game/diorama/InventoryShopUI.h"
 #include "game/diorama/MyDioramaUI.h"
@@ -17,9 +16,6 @@
 
 namespace kestrapine {
 namespace {
-
-/// On a lower canvas, a toast at the top reaches down to the buttons at the box.
-constexpr float RoomyCanvasHeight = 1750;
 
 void LogStep(const char* standardEvent, const char* customEvent) {
   const EventParam progress{"progress", "mydiorama"};
@@ -85,9 +81,8 @@ void MyDioramaTutor::Complete() {
 }
 
 void MyDioramaTutor::ShowMessage(const std::string& msgKey, bool autoClose) {
-  const Align side = autoClose || Canvas::Size().y >= RoomyCanvasHeight ? Align::Top : Align::Bottom;
   MessagePopup& toast =
-      PopupManager::Instance()->OpenMessagePopup(Locale::Get("ui.tutorial.mydiorama." + msgKey), side);
+      PopupManager::Instance()->OpenMessagePopup(Locale::Get("ui.tutorial.mydiorama." + msgKey), Align::Top);
   toast.KeepClearOf(subjects);
   messagePopups.emplace_back(toast);
   if (autoClose) toast.Close(MessageDuration);
