@@ -131,14 +131,15 @@ TEST_P(Tour, LeadsFromTheCatalogueThroughAPuzzleIntoTheEditor) {
   player.Wait(2);
   const int cottages = player.Save()["invenItems"][Harbour + "/Cottage"];
   EXPECT_EQ(cottages, 1);
+  // On a phone its tab is cut by the edge, and choosing it brings it whole into view.
+  if (!player.Sees("content/" + Camp)) player.ScrollTo("dioramaCategoryTabList", "content/" + Camp);
+  player.Tap("content/" + Camp);
+  player.Wait(1);
+  Pose(player, size, "store");
   player.ScrollTo("dioramaCategoryTabList", Harbour);
   player.Tap("content/" + Harbour);
   player.Wait(2);
   Pose(player, size, "editor");
-  player.ScrollTo("dioramaCategoryTabList", Camp);
-  player.Tap("content/" + Camp);
-  player.Wait(1);
-  Pose(player, size, "store");
 }
 
 TEST_P(Tour, ShowsTheMainScreensAndTheirPopups) {
