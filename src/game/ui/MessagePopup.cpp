@@ -114,7 +114,7 @@ void MessagePopup::StandClear() {
   const Span room{screen.y + insets.bottom * scale + margin, screen.Max().y - insets.top * scale - margin};
   std::vector<Span> taken;
   for (const Ref<Node>& node : clearOf) {
-    if (!node->IsActive()) continue;
+    if (!node->IsActiveInHierarchy()) continue;
     const Rect rect = UiRect::Of(*node).ScreenRect();
     taken.push_back({rect.y - ClearGap * scale, rect.Max().y + ClearGap * scale});
   }
@@ -130,22 +130,13 @@ void MessagePopup::StandClear() {
                                   : std::clamp(wanted, span.low + height / 2, span.high - height / 2);
   };
   // The nearest span that holds the bubble, or else the largest.
-  const Span* best = nullptr;
-  for (const Span& span : free) {
-    const bool fits = span.Length() >= height;
-    if (!best) {
-      best = &span;
-      continue;
-    }
-    const bool bestFits = best->Length() >= height;
-    if (fits != bestFits) {
-      if (fits) best = &span;
-    } else if (fits ? std::abs(centreIn(span) - wanted) < std::abs(centreIn(*best) - wanted)
-                    : span.Length() > best->Length()) {
-      best = &span;
-    }
-  }
-  const float top = centreIn(*best) + height / 2;
+  const auto isBetter = [&](const Span& one, const Span& other) {
+    const bool fits = one.Length() >= height;
+    if (fits != (other.Length() >= height)) return fits;
+    return fits ? std::abs(centreIn(one) - wanted) < std::abs(centreIn(other) - wanted)
+                : one.Length() > other.Length();
+  };
+  const float top = centreIn(*std::ranges::min_element(free, isBetter)) + height / 2;
   layout->alignment = Align::Top;
   layout->padding.top = std::max(0.0f, (screen.Max().y - top - margin) / scale);
 }

@@ -140,7 +140,8 @@ Routine PopupManager::ShowInTurn(std::vector<std::string> keys, float duration,
     MessagePopup& toast = ShowTimedMessage(Locale::Get(key), duration);
     toast.KeepClearOf(clearOf);
     const double shownAt = Time::Now();
-    for (const Ref<MessagePopup> shown(toast); shown;) co_await NextFrame();
+    const Ref<MessagePopup> shown(toast);
+    while (shown) co_await NextFrame();
     co_await Seconds(static_cast<float>(std::max(0.0, 2 * duration - (Time::Now() - shownAt))));
   }
 }
