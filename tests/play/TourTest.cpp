@@ -200,6 +200,11 @@ TEST_P(Tour, ShowsAContestFromItsGuideToItsPodium) {
   CloseEntry(player);
   player.Wait(1);
   Pose(player, size, "podium");
+  OpenGiftBox(player);
+  Pose(player, size, "gifts");
+  player.TapAt(player.Look().Visible("receive").at(0).Center());
+  player.Wait(1.5);
+  Pose(player, size, "reward");
 }
 
 TEST_P(Tour, GuidesTheEditorsFirstStepsClearOfWhatTheyPointAt) {
