@@ -7,5 +7,5 @@ source tools/prepare.sh
 install_packages play
 build release play-tests kestrapine-bake
 mkdir -p docs/pictures
-KESTRAPINE_PICTURES=$PWD/docs/pictures build/tests/play-tests --gtest_filter='Tour.*'
+KESTRAPINE_PICTURES=$PWD/docs/pictures build/tests/play-tests --gtest_filter='Sizes/Tour.LeadsFromTheCatalogueThroughAPuzzleIntoTheEditor/Size540x960'
 build/bin/kestrapine-bake sheet --size 360 -o docs/pictures/dioramas.png

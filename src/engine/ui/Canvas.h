@@ -11,12 +11,15 @@ class Camera;
 /// The root of an interface. It always covers the screen, and scales its node so that world positions
 /// below it are screen pixels. Canvases do not nest.
 ///
-/// It is `Width` units wide and as high as the window's shape makes it. In a window too wide to leave
-/// `MinHeight`, it keeps that height and grows sideways; a `SafeArea` then holds the content together.
+/// It is `Width` units wide and as high as the window's shape makes it. In a window wider than 9:16 it
+/// keeps `MinHeight` and grows sideways, so that a tablet gets room beside the phone's column; a
+/// `SafeArea` keeps the content to at most `MaxColumnWidth` of that.
 class Canvas final : public Listed<Canvas> {
  public:
   static constexpr float Width = 1080;
-  static constexpr float MinHeight = 1440;
+  static constexpr float MinHeight = 1920;
+  /// As wide as a 3:4 tablet; a still wider window shows a centred column of this.
+  static constexpr float MaxColumnWidth = 1440;
 
   explicit Canvas(int sortOrder = 0) : sortOrder(sortOrder) {}
 

@@ -1,6 +1,7 @@
 #include "engine/ui/GridLayout.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/ui/UiRect.h"
 
@@ -42,13 +43,19 @@ IVec2 GridLayout::CellCounts(int itemCount) const {
   if (rows > 0) return {DivideRoundingUp(itemCount, rows), rows};
   const float pitch = std::max(cellSize.x + spacing.x, 1.0f);
   const int count =
-      columns > 0 ? columns : std::max<int>((InnerWidth() + spacing.x + FitTolerance) / pitch, 1);
+      columns > 0 ? ColumnCount() : std::max<int>((InnerWidth() + spacing.x + FitTolerance) / pitch, 1);
   return {count, DivideRoundingUp(itemCount, count)};
+}
+
+int GridLayout::ColumnCount() const {
+  if (cellSize.x > 0 || maxCellWidth <= 0) return columns;
+  const float fitting = (InnerWidth() + spacing.x) / (maxCellWidth + spacing.x);
+  return std::max(columns, static_cast<int>(std::ceil(fitting - FitTolerance)));
 }
 
 float GridLayout::CellSize(Axis axis) const {
   if (axis == Vertical || cellSize.x > 0 || columns <= 0) return cellSize[axis];
-  return (InnerWidth() + spacing.x) / columns - spacing.x;
+  return (InnerWidth() + spacing.x) / ColumnCount() - spacing.x;
 }
 
 float GridLayout::Span(Axis axis, int cellCount) const {

@@ -14,6 +14,8 @@ class GridLayout final : public ChildLayout {
   Vec2 spacing;
   /// With both 0, as many columns as fit.
   int columns = 0;
+  /// With a cell width of 0: in a grid wide enough, more than `columns`, so that no cell is wider.
+  float maxCellWidth = 0;
   int rows = 0;
 
   void Arrange(Axis axis, UiRect& rect) override;
@@ -21,6 +23,7 @@ class GridLayout final : public ChildLayout {
 
  private:
   float InnerWidth() const;
+  int ColumnCount() const;
   IVec2 CellCounts(int itemCount) const;
   float CellSize(Axis axis) const;
   float Span(Axis axis, int cellCount) const;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/ui/GridLayout.h"
 #include "engine/ui/ScrollView.h"
 #include "game/catalogue/DioramaGroupList.h"
 #include "game/catalogue/DioramaGroupView.h"
@@ -18,6 +19,8 @@ namespace {
 
 constexpr float TitleHeight = 108;
 constexpr float CellHeight = 540;
+/// A little more than a phone's two columns give, so that a tablet shows three.
+constexpr float MaxCellWidth = 500;
 /// Leaves the cards room to tilt.
 constexpr float CellGap = 36;
 constexpr float CardPadding = 18;
@@ -93,6 +96,7 @@ void AddGroup(Node& content) {
                       Widgets::AddIcon(title, "openIcon", arrow, "expand_less").GetNode()};
 
   Node& grid = Widgets::AddGrid(node, "list", Place::Height(0), 2, CellHeight, CellGap);
+  grid.Get<GridLayout>()->maxCellWidth = MaxCellWidth;
   group.list = grid.Add<DioramaListUI>();
   group.list->ResetAnchoredPosition = false;
   AddCell(grid);

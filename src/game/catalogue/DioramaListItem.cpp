@@ -17,6 +17,7 @@
 #include "game/services/AnalyticsManager.h"
 #include "game/text/Locale.h"
 #include "game/ui/HighlightImage.h"
+#include "game/ui/MessagePopup.h"
 #include "game/ui/PopupManager.h"
 
 namespace kestrapine {
@@ -49,9 +50,11 @@ void DioramaListItem::OnClickButton() {
       return;
     }
     if (PlayData::CurrentLevel() < Data.Level()) {
-      PopupManager::Instance()->ShowMessage(Locale::Get("achievement.level.desc", Data.Level()),
-                                            ToastDuration);
-      return HighlightIncompleted();
+      MessagePopup* toast = PopupManager::Instance()->ShowMessage(
+          Locale::Get("achievement.level.desc", Data.Level()), ToastDuration);
+      DioramaListItem* toPlay = HighlightIncompleted();
+      if (toast) toast->KeepClearOf({GetNode(), toPlay ? Ref<Node>(toPlay->GetNode()) : Ref<Node>()});
+      return;
     }
   }
   if (PlayData::IsUnlockedDiorama(Data.ID)) return LoadDiorama();
@@ -147,18 +150,21 @@ void DioramaListItem::OfferPreview() {
                                     {this, &DioramaListItem::LoadDiorama});
 }
 
-void DioramaListItem::HighlightIncompleted() {
+DioramaListItem* DioramaListItem::HighlightIncompleted() {
   DioramaGroupView& catalogue = Panel().HomeListUI();
   const int level = PlayData::CurrentLevel();
   const auto group = catalogue.GroupData().find(level);
-  if (group == catalogue.GroupData().end()) return;
+  if (group == catalogue.GroupData().end()) return nullptr;
   catalogue.StopHighlightItem();
 
   const std::vector<DioramaListItemData>& rows = group->second.dataList;
   const auto unfinished = std::ranges::find_if(
       rows, [](const DioramaListItemData& row) { return !PlayData::IsCompleteDiorama(row.ID); });
-  if (unfinished == rows.end()) return Log::Error("no diorama!");
-  catalogue.HighlightItem(level, unfinished - rows.begin(), true);
+  if (unfinished == rows.end()) {
+    Log::Error("no diorama!");
+    return nullptr;
+  }
+  return catalogue.HighlightItem(level, unfinished - rows.begin(), true);
 }
 
 }  // namespace kestrapine

@@ -51,7 +51,8 @@ class DioramaListItem : public ListItemRenderer<DioramaListItemData> {
   void LoadDiorama();
   void UnlockAndLoadDiorama();
   void OfferPreview();
-  void HighlightIncompleted();
+  /// Gives the cell that it points at, if any.
+  DioramaListItem* HighlightIncompleted();
 
   bool isHighlighted = false;
   /// In degrees.

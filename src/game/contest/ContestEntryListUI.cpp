@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/ui/GridLayout.h"
 #include "engine/ui/StackLayout.h"
 #include "game/contest/ContestAlerts.h"
 #include "game/contest/ContestLook.h"
@@ -13,6 +14,9 @@
 
 namespace kestrapine {
 namespace {
+
+/// A little more than a phone's two columns give, so that a tablet shows three.
+constexpr float MaxCellWidth = 520;
 
 struct PodiumStep {
   int rank;
@@ -56,6 +60,7 @@ LocaleText& AddNoticeText(Node& column, const char* name, const std::string& key
 
 ContestEntryListUI& ContestEntryListUI::Build(Node& page, std::string emptyKey) {
   Node& grid = Widgets::AddGrid(page, "listUI", Place(), 2, ContestEntryListItem::Height);
+  grid.Get<GridLayout>()->maxCellWidth = MaxCellWidth;
   ContestEntryListItem::Build(grid);
   auto& listUI = grid.Add<ContestEntryListUI>();
   listUI.ResetAnchoredPosition = false;

@@ -1,5 +1,6 @@
 #include "game/diorama/ItemCard.h"
 
+#include "engine/ui/GridLayout.h"
 #include "engine/ui/ScrollView.h"
 #include "game/audio/PlayClickFx.h"
 #include "game/base/Enums.h"
@@ -15,12 +16,16 @@ constexpr int Columns = 4;
 constexpr float CardHeight = 228;
 constexpr float PictureSide = 156;
 constexpr float CardSpacing = 20;
+/// A little more than a phone's four columns give, so that a tablet shows five.
+constexpr float MaxCardWidth = 280;
 
 }  // namespace
 
 ScrollView& ItemCard::AddList(Node& parent, const char* name, const Place& place) {
-  return Widgets::AddGridList(parent, name, place, Columns, CardHeight,
-                              {Theme::Margin, 8, Theme::Margin, Theme::Gap}, CardSpacing);
+  ScrollView& view = Widgets::AddGridList(parent, name, place, Columns, CardHeight,
+                                          {Theme::Margin, 8, Theme::Margin, Theme::Gap}, CardSpacing);
+  view.content->Get<GridLayout>()->maxCellWidth = MaxCardWidth;
+  return view;
 }
 
 ItemCard ItemCard::Build(const ScrollView& list) {

@@ -53,6 +53,7 @@ MyDioramaMainUI& MyDioramaMainUI::Build(Node& parent, MyDioramaUI& editor, MyDio
 
   panel.tutor = parent.AddChild("MyDioramaTutor").Add<MyDioramaTutor>();
   panel.tutor->editButton = panel.editButton->GetNode();
+  panel.tutor->title = panel.titleText->GetNode().Parent();
   panel.tutor->myDioramaUI = editor;
   return panel;
 }

@@ -1,7 +1,9 @@
 #include "game/diorama/MyDioramaTutor.h"
 
+#include <algorithm>
+
+#include "engine/core/Time.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Place.h"
 #include "game/diorama/InventoryShopUI.h"
 #include "game/diorama/MyDioramaUI.h"
@@ -14,9 +16,6 @@
 
 namespace kestrapine {
 namespace {
-
-/// On a lower canvas, a toast at the top reaches down to the buttons at the box.
-constexpr float RoomyCanvasHeight = 1750;
 
 void LogStep(const char* standardEvent, const char* customEvent) {
   const EventParam progress{"progress", "mydiorama"};
@@ -50,6 +49,7 @@ void MyDioramaTutor::BeginStep() {
 void MyDioramaTutor::AskToEdit() {
   BeginStep();
   LogStep(AnalyticsManager::EventTutorialBegin, "i_tutorial_begin");
+  subjects = {title, editButton};
   Start(ShowMessages("youcanmake", "pushEditBtn"));
   myDioramaUI->inventoryShop->onShow = {this, &MyDioramaTutor::AskForBox};
   Highlight(*editButton);
@@ -59,6 +59,7 @@ void MyDioramaTutor::AskForBox() {
   BeginStep();
   myDioramaUI->SetTutorialMode(true);
   myDioramaUI->WaitForTutorialItemSelect(TutorialConstants::BasicBox, {this, &MyDioramaTutor::AskToLift});
+  subjects = {myDioramaUI->inventoryShop->GetNode()};
   Start(ShowMessages("getObject", "takeBox"));
 }
 
@@ -66,6 +67,7 @@ void MyDioramaTutor::AskToLift() {
   BeginStep();
   myDioramaUI->SetTutorialMode(true);
   myDioramaUI->WaitForTutorialItemMoveY({this, &MyDioramaTutor::Complete});
+  subjects = {myDioramaUI->EditRing()};
   ShowMessage("sizeDrag", false);
 }
 
@@ -73,21 +75,26 @@ void MyDioramaTutor::Complete() {
   StopTutorial();
   PlayData::SetTutorialComplete(TutorialProgress::MyDiorama);
   LogStep(AnalyticsManager::EventTutorialComplete, "i_tutorial_complete");
+  subjects = {myDioramaUI->backButton->GetNode()};
   Start(ShowMessages("end01", "end02"));
   Highlight(myDioramaUI->backButton->GetNode());
 }
 
 void MyDioramaTutor::ShowMessage(const std::string& msgKey, bool autoClose) {
-  const Align side = autoClose || Canvas::Size().y >= RoomyCanvasHeight ? Align::Top : Align::Bottom;
   MessagePopup& toast =
-      PopupManager::Instance()->OpenMessagePopup(Locale::Get("ui.tutorial.mydiorama." + msgKey), side);
+      PopupManager::Instance()->OpenMessagePopup(Locale::Get("ui.tutorial.mydiorama." + msgKey), Align::Top);
+  toast.KeepClearOf(subjects);
   messagePopups.emplace_back(toast);
   if (autoClose) toast.Close(MessageDuration);
 }
 
 Routine MyDioramaTutor::ShowMessages(std::string firstKey, std::string secondKey) {
   ShowMessage(firstKey, true);
-  co_await Seconds(2 * MessageDuration);
+  // A popup over the first holds it, and so the second too.
+  const Ref<MessagePopup> first = messagePopups.back();
+  const double shownAt = Time::Now();
+  while (first) co_await NextFrame();
+  co_await Seconds(static_cast<float>(std::max(0.0, 2 * MessageDuration - (Time::Now() - shownAt))));
   ShowMessage(secondKey, true);
 }
 

@@ -15,6 +15,8 @@ class MyDioramaUI;
 class MyDioramaTutor : public Component {
  public:
   Ref<Node> editButton;
+  /// The slot's title, which the first messages leave in view.
+  Ref<Node> title;
   Ref<MyDioramaUI> myDioramaUI;
   float MessageDuration = 1.5f;
 
@@ -37,6 +39,8 @@ class MyDioramaTutor : public Component {
   void StopHighlight();
 
   std::vector<Ref<MessagePopup>> messagePopups;
+  /// What the step's messages talk about, and so keep clear of.
+  std::vector<Ref<Node>> subjects;
   Ref<Node> highLighter;
 };
 

@@ -90,6 +90,10 @@ void MyDioramaUI::WaitForTutorialItemMoveY(Callback<> onAction) {
   editor->WaitForTutorialAction(std::move(onAction));
 }
 
+Node& MyDioramaUI::EditRing() const {
+  return editor->GetNode();
+}
+
 void MyDioramaUI::OnCreated() {
   backButton->onClick.Connect(this, &MyDioramaUI::Close);
   titleInput->onEndEdit.Connect(this, &MyDioramaUI::ChangeTitle);

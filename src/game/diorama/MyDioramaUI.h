@@ -43,6 +43,8 @@ class MyDioramaUI : public UIPanel {
   void SetTutorialMode(bool isOn);
   void WaitForTutorialItemSelect(const std::string& itemKey, Callback<> onSelect);
   void WaitForTutorialItemMoveY(Callback<> onAction);
+  /// The ring of buttons around the selected object, and so the object too.
+  Node& EditRing() const;
 
  protected:
   void OnCreated() override;

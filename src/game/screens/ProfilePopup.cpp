@@ -134,7 +134,8 @@ void ProfilePopup::OnUserNameChanged(const std::string& value) {
 void ProfilePopup::OnClickProfileIcon(ProfileIconListItem& cell) {
   if (cell.Data.IsLocked()) {
     const AchievementData* required = cell.RequiredAchievement();
-    if (required) PopupManager::Instance()->OpenLockedAchievementPopup(*required, Align::Center);
+    if (required)
+      PopupManager::Instance()->OpenLockedAchievementPopup(*required, Align::Center, {list->GetNode()});
     return;
   }
   if (!PlayData::SetUserIcon(cell.Data.index)) return;

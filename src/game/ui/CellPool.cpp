@@ -57,6 +57,20 @@ void CellPool::SnapTo(const ListCell& item) {
   ScrollTo(RectInContent(item, *scrollRect->content).x - (layout ? layout->padding.left : 0), SnapDuration);
 }
 
+void CellPool::ShowWhole(const ListCell& item) {
+  if (!PrepareToScroll()) return;
+  const auto* layout = GetNode().Get<ChildLayout>();
+  const Insets padding = layout ? layout->padding : Insets{};
+  const Rect cell = RectInContent(item, *scrollRect->content);
+  const float offset = scrollRect->Offset();
+  const float viewport = UiRect::Of(*scrollRect).Size().x;
+  if (cell.x - padding.left < offset) {
+    ScrollTo(cell.x - padding.left, SnapDuration);
+  } else if (cell.Max().x + padding.right > offset + viewport) {
+    ScrollTo(cell.Max().x + padding.right - viewport, SnapDuration);
+  }
+}
+
 void CellPool::SnapToBottom() {
   if (PrepareToScroll()) ScrollTo(scrollRect->MaxOffset(), SnapDuration);
 }

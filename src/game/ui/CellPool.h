@@ -30,6 +30,8 @@ class CellPool : public Component {
   /// Brings a cell of a horizontal list to the left edge, as far as the content allows.
   void SnapTo(const ListCell& item);
   void SnapToBottom();
+  /// Scrolls a horizontal list just so far that the cell is whole in view, with the list's padding.
+  void ShowWhole(const ListCell& item);
   /// Brings a cell of a vertical list to the middle, as far as the content allows.
   void CenterToItem(const ListCell& item, Callback<> onComplete = {});
 

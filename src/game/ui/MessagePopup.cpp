@@ -1,13 +1,41 @@
 #include "game/ui/MessagePopup.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/StackLayout.h"
 #include "engine/ui/UiGroup.h"
+#include "engine/ui/UiRect.h"
 
 namespace kestrapine {
+namespace {
+
+/// Between the bubble and what it keeps clear of, in canvas units.
+constexpr float ClearGap = 24;
+
+struct Span {
+  float low, high;
+  float Length() const { return high - low; }
+};
+
+/// What is left of `room` once the spans are taken out of it.
+std::vector<Span> FreeSpans(Span room, std::vector<Span> taken) {
+  std::ranges::sort(taken, {}, &Span::low);
+  std::vector<Span> free;
+  float low = room.low;
+  for (const Span& span : taken) {
+    if (span.low > low) free.push_back({low, std::min(span.low, room.high)});
+    low = std::max(low, span.high);
+  }
+  if (low < room.high) free.push_back({low, room.high});
+  std::erase_if(free, [](const Span& span) { return span.Length() <= 0; });
+  return free;
+}
+
+}  // namespace
 
 void MessagePopup::SetInteractable(bool value) {
   canvasGroup->blocksPointer = value;
@@ -17,20 +45,35 @@ void MessagePopup::SetInteractable(bool value) {
 
 void MessagePopup::Show(const std::string& message, Align childAlignment) {
   messageText->SetText(message);
-  layout->alignment = childAlignment;
+  alignment = layout->alignment = childAlignment;
   canvasGroup->alpha = 0;
-  canvasGroup->FadeTo(1, FadeInDuration);
-  isClosing = false;
+  shownFor = 0;
+  closeAt.reset();
+  isGoing = false;
+}
+
+void MessagePopup::KeepClearOf(std::vector<Ref<Node>> nodes) {
+  clearOf = std::move(nodes);
 }
 
 void MessagePopup::Close(float delay) {
-  isClosing = true;
-  canvasGroup->FadeTo(0, FadeInDuration).SetDelay(delay).OnComplete(this, &MessagePopup::ForceClose);
+  closeAt = shownFor + delay;
 }
 
 void MessagePopup::ForceClose() {
-  if (std::exchange(isClosing, false)) Tween::KillAll(canvasGroup.Get());
+  isGoing = true;
   Dismiss();
+}
+
+bool MessagePopup::IsCovered() const {
+  const Node& node = GetNode();
+  if (!node.Parent()) return false;
+  const std::vector<Node*>& siblings = node.Parent()->Children();
+  const auto later = std::ranges::find(siblings, &node);
+  return std::any_of(later, siblings.end(), [](const Node* sibling) {
+    const auto* popup = sibling->Get<Popup>();
+    return sibling->IsActive() && popup && !dynamic_cast<const MessagePopup*>(popup);
+  });
 }
 
 void MessagePopup::OnCreated() {
@@ -39,6 +82,63 @@ void MessagePopup::OnCreated() {
   layout->padding.bottom = std::trunc(insets.bottom);
   Popup::OnCreated();
   SetInteractable(false);
+}
+
+void MessagePopup::OnFrame() {
+  if (isGoing) return;
+  if (IsCovered()) {
+    canvasGroup->alpha = 0;
+    return;
+  }
+  shownFor += Time::Delta();
+  float alpha = std::min(shownFor / FadeInDuration, 1.0f);
+  if (closeAt) {
+    const float fadedOut = (shownFor - *closeAt) / FadeInDuration;
+    if (fadedOut >= 1) return ForceClose();
+    alpha = std::min(alpha, 1 - std::max(fadedOut, 0.0f));
+  }
+  canvasGroup->alpha = alpha;
+  StandClear();
+}
+
+void MessagePopup::StandClear() {
+  std::erase_if(clearOf, [](const Ref<Node>& node) { return !node; });
+  if (clearOf.empty() || !bubble || !messageText) return;
+  const float scale = Canvas::ScaleFactor();
+  const Rect screen = UiRect::Of(*this).ScreenRect();
+  const Rect box = UiRect::Of(*bubble).ScreenRect();
+  const Rect frame = UiRect::Of(*bubble->Parent()).ScreenRect();
+  // The room that the alignment's margins leave, in pixels.
+  const float margin = frame.Max().y - box.Max().y;
+  const Insets insets = Canvas::SafeInsets();
+  const Span room{screen.y + insets.bottom * scale + margin, screen.Max().y - insets.top * scale - margin};
+  std::vector<Span> taken;
+  for (const Ref<Node>& node : clearOf) {
+    if (!node->IsActiveInHierarchy()) continue;
+    const Rect rect = UiRect::Of(*node).ScreenRect();
+    taken.push_back({rect.y - ClearGap * scale, rect.Max().y + ClearGap * scale});
+  }
+  const std::vector<Span> free = FreeSpans(room, taken);
+  if (free.empty()) return;
+
+  const float height = box.height;
+  const float wanted = alignment == Align::Top      ? room.high - height / 2
+                       : alignment == Align::Bottom ? room.low + height / 2
+                                                    : (room.low + room.high) / 2;
+  const auto centreIn = [&](const Span& span) {
+    return span.Length() < height ? (span.low + span.high) / 2
+                                  : std::clamp(wanted, span.low + height / 2, span.high - height / 2);
+  };
+  // The nearest span that holds the bubble, or else the largest.
+  const auto isBetter = [&](const Span& one, const Span& other) {
+    const bool fits = one.Length() >= height;
+    if (fits != (other.Length() >= height)) return fits;
+    return fits ? std::abs(centreIn(one) - wanted) < std::abs(centreIn(other) - wanted)
+                : one.Length() > other.Length();
+  };
+  const float top = centreIn(*std::ranges::min_element(free, isBetter)) + height / 2;
+  layout->alignment = Align::Top;
+  layout->padding.top = std::max(0.0f, (screen.Max().y - top - margin) / scale);
 }
 
 }  // namespace kestrapine

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <vector>
+
 #include "game/ui/Popup.h"
 
 namespace kestrapine {
@@ -9,27 +12,43 @@ class StackLayout;
 enum class Align;
 
 /// A toast. Taps pass through it and the back key does not close it, until it is made interactable.
+///
+/// While a later popup that is no toast stands over it, it is hidden and its time stands still.
 class MessagePopup : public Popup {
  public:
   Ref<UiGroup> canvasGroup;
   Ref<Label> messageText;
   Ref<StackLayout> layout;
+  Ref<Node> bubble;
   /// Of the fade out too.
   float FadeInDuration = 1;
 
   void SetInteractable(bool value);
   void Show(const std::string& message, Align childAlignment);
+  /// Moves the bubble up or down, as little as it can from where its alignment puts it, so that it covers
+  /// none of these nodes. A node that has gone, or is inactive, no longer counts.
+  void KeepClearOf(std::vector<Ref<Node>> nodes);
 
   using Popup::Close;
-  /// Fades out after `delay` seconds and then goes, interactable or not.
+  /// Fades out after `delay` seconds of being seen and then goes, interactable or not.
   void Close(float delay);
   void ForceClose();
+  /// Whether a later popup stands over it.
+  bool IsCovered() const;
 
  protected:
   void OnCreated() override;
+  void OnFrame() override;
 
  private:
-  bool isClosing = false;
+  void StandClear();
+
+  Align alignment{};
+  std::vector<Ref<Node>> clearOf;
+  /// Seconds seen, and when the fade out begins on that clock.
+  float shownFor = 0;
+  std::optional<float> closeAt;
+  bool isGoing = false;
 };
 
 }  // namespace kestrapine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiRect.h"
 #include "game/data/AchievementData.h"
@@ -54,13 +55,16 @@ MessagePopup* PopupManager::ShowMessage(const std::string& msg, float duration) 
   return &ShowTimedMessage(msg, duration);
 }
 
-void PopupManager::ShowMessages(std::vector<std::string> messages, float duration) {
-  Start(ShowInTurn(std::move(messages), duration));
+void PopupManager::ShowMessages(std::vector<std::string> messages, float duration,
+                                std::vector<Ref<Node>> clearOf) {
+  Start(ShowInTurn(std::move(messages), duration, std::move(clearOf)));
 }
 
-void PopupManager::OpenLockedAchievementPopup(const AchievementData& data, Align childAlignment) {
+void PopupManager::OpenLockedAchievementPopup(const AchievementData& data, Align childAlignment,
+                                              std::vector<Ref<Node>> clearOf) {
   auto& toast = CreatePopup<LockedAchievementPopup>(LockedAchievementPopupPrefab);
   toast.Show(data.GetDesc(), childAlignment);
+  toast.KeepClearOf(std::move(clearOf));
   toast.SetRequired(data.GetRewardIcon(),
                     fmt::format("{}/{}", PlayData::GetAchievementProgress(data.ID), data.RequiredCount()));
   toast.CloseAuto();
@@ -130,10 +134,15 @@ Routine PopupManager::HoldBackRepeats(std::string message, float seconds) {
   std::erase(showingMessageKeys, message);
 }
 
-Routine PopupManager::ShowInTurn(std::vector<std::string> keys, float duration) {
+Routine PopupManager::ShowInTurn(std::vector<std::string> keys, float duration,
+                                 std::vector<Ref<Node>> clearOf) {
   for (const std::string& key : keys) {
-    ShowTimedMessage(Locale::Get(key), duration);
-    co_await Seconds(2 * duration);
+    MessagePopup& toast = ShowTimedMessage(Locale::Get(key), duration);
+    toast.KeepClearOf(clearOf);
+    const double shownAt = Time::Now();
+    const Ref<MessagePopup> shown(toast);
+    while (shown) co_await NextFrame();
+    co_await Seconds(static_cast<float>(std::max(0.0, 2 * duration - (Time::Now() - shownAt))));
   }
 }
 

@@ -29,6 +29,7 @@ Node& BuildToastFrame(MessagePopup& toast) {
   Image& bubble =
       Widgets::AddPlate(margins, "bubble", FitContent, Theme::Ink.WithAlpha(0.94f), Theme::SheetRadius);
   bubble.shadow = Theme::FloatShadow;
+  toast.bubble = bubble.GetNode();
   return Widgets::MakeRow(bubble.GetNode(), BubblePadding);
 }
 

@@ -10,6 +10,7 @@ void TabButtonList::Select(TabButton& tab) {
   if (selectedItem && selectedItem != &tab) selectedItem->Select(false);
   selectedItem = tab;
   tab.Select(true);
+  if (scrollRect) ShowWhole(tab);
 }
 
 void TabButtonList::OnClickItem(TabButton& item) {

@@ -15,6 +15,7 @@ class TabButtonList : public ListUI<TabButton, TabButtonData> {
 
   /// Null until one has been selected.
   TabButton* SelectedItem() const { return selectedItem.Get(); }
+  /// Also scrolls the strip, when it has a view, so that the tab is whole.
   void Select(int index);
   void Select(TabButton& tab);
 

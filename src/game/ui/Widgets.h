@@ -30,7 +30,7 @@ namespace Widgets {
 
 /// Makes the node a canvas on the interface layer.
 Canvas& MakeCanvas(Node& node, int sortOrder = 0);
-/// The part of a canvas that content belongs in: clear of notches, and never wider than 1080.
+/// The part of a canvas that content belongs in: clear of notches, and never wider than a tablet.
 Node& AddSafeArea(Node& parent, std::string name = "safeArea");
 /// Covers the whole screen, from inside a safe area too, and stops the pointer.
 Image& AddBackdrop(Node& parent, std::string name, Color color = Theme::Cream);

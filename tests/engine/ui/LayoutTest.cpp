@@ -42,13 +42,28 @@ TEST_F(UiLayout, APositionSetOnTheNodeSticksAndBecomesTheAnchoredOne) {
   EXPECT_THAT(rect, IsAt(200, 1620, 100, 100));
 }
 
-TEST_F(UiLayout, AWideWindowKeepsAColumnClearOfTheInsets) {
+TEST_F(UiLayout, AWideWindowKeepsThePhonesHeightAndAColumnClearOfTheInsets) {
   auto& safeArea = Add<SafeArea>(canvas, Place::Fill());
   auto& cover = Add<ScreenCover>(safeArea.GetNode(), Place::Fill());
-  Screen::SetDisplay({.size = {1280, 720}, .topInset = 30, .bottomInset = 10});
-  Step();
-  EXPECT_THAT(safeArea, IsAt(740, 20, 1080, 1360));
-  EXPECT_THAT(cover, IsAt(0, 0, 2560, 1440));
+  struct Case {
+    Vec2 window;
+    Vec2 canvas;
+    Rect column;
+  };
+  // A tall phone keeps the width, a tablet the height; a landscape window shows the tablet's column.
+  // Insets of 30 and 15 pixels.
+  for (const auto& [window, size, column] : {
+           Case{{1080, 2400}, {1080, 2400}, {0, 15, 1080, 2355}},
+           Case{{1536, 2048}, {1440, 1920}, {0, 14.0625f, 1440, 1877.8125f}},
+           Case{{1280, 720}, {3413.333f, 1920}, {986.667f, 40, 1440, 1800}},
+       }) {
+    Screen::SetDisplay({.size = {int(window.x), int(window.y)}, .topInset = 30, .bottomInset = 15});
+    Step();
+    EXPECT_NEAR(Canvas::Size().x, size.x, 0.1f) << window.x;
+    EXPECT_NEAR(Canvas::Size().y, size.y, 0.1f) << window.x;
+    EXPECT_THAT(safeArea, IsAt(column.x, column.y, column.width, column.height)) << window.x;
+    EXPECT_THAT(cover, IsAt(0, 0, size.x, size.y)) << window.x;
+  }
 }
 
 TEST_F(UiLayout, ARowSharesItsRoomAndSkipsWhatIsNotItsToPlace) {
@@ -88,6 +103,22 @@ TEST_F(UiLayout, NestedContentSettlesInOneUpdate) {
   grid.GetNode().SetActive(false);
   UiRect::Of(column).UpdateLayout();
   EXPECT_THAT(column, IsAt(0, 1720, 1080, 200));
+}
+
+TEST_F(UiLayout, AGridWithAMaximumCellWidthTakesMoreColumnsWhenWider) {
+  auto& grid = Add<GridLayout>(canvas, Place::Top(0).FitHeight(), Vec2(0, 100), Vec2(40));
+  grid.columns = 2;
+  grid.maxCellWidth = 520;
+  std::vector<UiRect*> cells;
+  for (int cell = 0; cell < 3; ++cell) cells.push_back(&Add(grid.GetNode(), {}));
+  Step();
+  EXPECT_THAT(*cells[1], IsAt(560, 1820, 520, 100));
+  EXPECT_THAT(*cells[2], IsAt(0, 1680, 520, 100));
+
+  Screen::SetDisplay({.size = {1536, 2048}});
+  Step();
+  EXPECT_THAT(*cells[2], IsAt(986.667f, 1820, 453.333f, 100));
+  EXPECT_THAT(grid, IsAt(0, 1820, 1440, 100));
 }
 
 TEST_F(UiLayout, AMovedChildStaysUntilItsSlotChanges) {

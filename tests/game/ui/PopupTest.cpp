@@ -3,6 +3,8 @@
 #include "engine/core/Screen.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/TextInput.h"
+#include "engine/ui/UiGroup.h"
+#include "engine/ui/UiRect.h"
 #include "game/ui/BackButtonHandler.h"
 #include "game/ui/ConfirmPopup.h"
 #include "game/ui/MessagePopup.h"
@@ -119,6 +121,31 @@ TEST_F(PopupTest, TimedToastsAreNotRepeatedAndTakeTurns) {
     Wait(2);
   }
   EXPECT_EQ(PopupCount(), 0);
+}
+
+TEST_F(PopupTest, AToastStandsClearOfWhatItTalksAboutAndWaitsUnderAPopup) {
+  // A centred toast would lie across it.
+  Node& subject = Widgets::AddArea(*screen, "subject", Place::At(Align::Center, {1080, 400}));
+  const Ref toast = popups->ShowMessage("Saved", 2);
+  toast->KeepClearOf({subject});
+  Settle();
+  const Rect bubble = UiRect::Of(*toast->bubble).ScreenRect();
+  const Rect covered = UiRect::Of(subject).ScreenRect();
+  EXPECT_TRUE(bubble.Intersection(covered).IsEmpty());
+  // It moved no further than it had to, to one side or the other.
+  const float distance = std::min(std::abs(bubble.y - covered.Max().y), std::abs(bubble.Max().y - covered.y));
+  EXPECT_LT(distance, bubble.height / 2);
+
+  ConfirmPopup& question = Ask();
+  Wait(5);
+  ASSERT_TRUE(toast);
+  EXPECT_EQ(toast->canvasGroup->alpha, 0);
+  question.Hide();
+  Wait(1.5);
+  ASSERT_TRUE(toast);
+  EXPECT_EQ(toast->canvasGroup->alpha, 1);
+  Wait(2);
+  EXPECT_FALSE(toast);
 }
 
 TEST_F(PopupTest, TheWaitingPopupBlocksEverythingUntilEachRequestIsHidden) {

@@ -127,11 +127,7 @@ TEST(Contest, OnePlayerDoesTheSameWithoutAServer) {
   LikeCommentAndTakeItBack(player);
   WithdrawAndEnterAgain(player);
 
-  const std::string store = player.DataFolder() / "backend.db";
-  ASSERT_EQ(
-      ChildProcess::Run({ChildProcess::Built("kestrapine-server"), "close-contest", "en", "--store", store})
-          .exitCode,
-      0);
+  CloseOwnContest(player);
   ExpectFirstPrizeOnce(player);
 }
 

@@ -4,6 +4,7 @@
 #include "engine/render/Picture.h"
 #include "tests/play/steps/EditorSteps.h"
 #include "tests/play/steps/SettingsSteps.h"
+#include "tests/support/ChildProcess.h"
 
 namespace kestrapine {
 namespace {
@@ -69,6 +70,13 @@ int EnterContest(Player& player) {
   player.WaitFor("submitButton/withdraw");
   WaitForAnswers(player);
   return gems;
+}
+
+void CloseOwnContest(Player& player) {
+  const std::string store = player.DataFolder() / "backend.db";
+  const auto ended =
+      ChildProcess::Run({ChildProcess::Built("kestrapine-server"), "close-contest", "en", "--store", store});
+  if (ended.exitCode != 0) throw std::runtime_error("The contest did not close");
 }
 
 void Withdraw(Player& player) {

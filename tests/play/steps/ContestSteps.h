@@ -24,6 +24,8 @@ void ChooseEntry(Player& player);
 /// The same, and closes what follows. Gives the gems of the reward, or 0 when none came.
 int EnterContest(Player& player);
 void Withdraw(Player& player);
+/// Ends the contest of the back end that the game runs itself, as its operator would.
+void CloseOwnContest(Player& player);
 
 /// The titles on a tab's cards, on screen or not.
 std::vector<std::string> ListedTitles(Player& player, const std::string& tab = "voteTabUI");
