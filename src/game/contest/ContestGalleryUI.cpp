@@ -18,6 +18,7 @@
 #include "game/contest/ContestScreenshotUI.h"
 #include "game/data/GameData.h"
 #include "game/diorama/TouchCameraHandler.h"
+#include "game/notices/NetworkTimeSynchronizer.h"
 #include "game/online/DBManager.h"
 #include "game/player/PlayData.h"
 #include "game/text/Locale.h"
@@ -47,10 +48,12 @@ int RunningContest() {
   return info ? info->CurrentContest() : 0;
 }
 
-/// By the device's clock, as the countdown tells it; the back end has the last word.
+/// By the back end's clock where it has told it, since that is the one that closes the contest; else by the
+/// device's, as the countdown tells it. The back end has the last word either way.
 bool TakesVotes(int contestNo) {
   const auto& info = DBManager::Instance()->infoData;
-  return info && contestNo == info->CurrentContest() && Time::WallClock() < info->submitAt.LocalMoment();
+  const auto now = NetworkTimeSynchronizer::GetCurrentTime().value_or(Time::WallClock());
+  return info && contestNo == info->CurrentContest() && now < info->submitAt.LocalMoment();
 }
 
 /// What is shown stays as it is.

@@ -15,10 +15,21 @@ void NetworkTimeSynchronizer::SyncOnlineTime() {
   started = true;
   timeElapsed = 0;
   platform::Documents::FetchTime(RequestUrl).Then(this, [this](const auto& time) {
-    if (!time) return Log::Warning("The network time is not available: {}", time.Error().message);
+    if (!time) {
+      lastOnlineTime.reset();
+      return Log::Warning("The network time is not available: {}", time.Error().message);
+    }
     timeElapsed = 0;
+    lastOnlineTime = *time;
+    unscaledAtLastOnline = Time::UnscaledNow();
     onSynced();
   });
+}
+
+std::optional<std::chrono::system_clock::time_point> NetworkTimeSynchronizer::GetCurrentTime() {
+  if (!lastOnlineTime) return std::nullopt;
+  const auto since = std::chrono::duration<double>(Time::UnscaledNow() - unscaledAtLastOnline);
+  return *lastOnlineTime + std::chrono::duration_cast<std::chrono::system_clock::duration>(since);
 }
 
 void NetworkTimeSynchronizer::OnFrame() {

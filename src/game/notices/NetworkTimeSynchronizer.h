@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <optional>
 #include <string>
 
 #include "engine/core/Callback.h"
@@ -20,6 +22,9 @@ class NetworkTimeSynchronizer : public PersistentSingleton<NetworkTimeSynchroniz
   float IntervalMinutes = 10;
 
   void SyncOnlineTime();
+  /// The time of the last answer (UTC), counted on by the unscaled time since; none before an answer has
+  /// given one, or after an answer that failed.
+  static std::optional<std::chrono::system_clock::time_point> GetCurrentTime();
 
  protected:
   void OnFirstFrame() override { SyncOnlineTime(); }
@@ -32,6 +37,8 @@ class NetworkTimeSynchronizer : public PersistentSingleton<NetworkTimeSynchroniz
   bool updateAfterPause = false;
   /// Unscaled seconds of play since the last request, or since its time arrived.
   double timeElapsed = 0;
+  static inline std::optional<std::chrono::system_clock::time_point> lastOnlineTime;
+  static inline double unscaledAtLastOnline = 0;
 };
 
 }  // namespace kestrapine

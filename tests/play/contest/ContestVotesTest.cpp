@@ -103,6 +103,20 @@ std::string ClockOff(std::chrono::hours offset) {
   return fmt::format("{:%Y-%m-%dT%H:%M:%S}", fmt::localtime(now));
 }
 
+TEST(ClosedContest, IsClosedByTheClockOfTheBackEndAndNotOfTheDevice) {
+  const ContestServer server;
+  const std::string barn = server.AddEntry("Barn");
+  // Its deadline has passed by the clock of this device, which runs a week and a day ahead.
+  Player ahead =
+      Contestant("Pier", server.Url(), {.arguments = {"--now", ClockOff(std::chrono::hours(8 * 24))}});
+  OpenContests(ahead);
+  OpenEntry(ahead, "Barn");
+  EXPECT_TRUE(ahead.Look()["likeButton"].interactable);
+  EXPECT_TRUE(ahead.Sees("inputField"));
+  ahead.Tap("likeButton");
+  ahead.WaitUntil("the heart taken", [&] { return server.Get("meta/en/1/" + barn + "/l") == 1; });
+}
+
 TEST(CommentOrder, IsThatOfPostingWhateverTheClocksOfTheGames) {
   const ContestServer server;
   const std::string key = server.AddEntry("Barn");
