@@ -34,8 +34,7 @@ constexpr const char* Settings = R"({
   "gradeInfoList": [{"grade": "Common", "gem": 30}, {"grade": "SpecialGem_S", "ads": 3, "orb": 7}],
   "rewardBoxList": [{"ID": "pouch", "gem": 50}],
   "shopItemList": [
-    {"ID": "pouch", "category": "resource", "currency": "cash", "limit": 1},
-    {"ID": "boxless", "currency": "gem", "price": 5}],
+    {"ID": "pouch", "category": "resource", "currency": "cash", "limit": 1}],
   "achievements": [{"ID": "second", "type": "Level", "requirements": "2"}],
   "profileIconInfoList": [{"ID": "1"}, {"ID": "2", "requiredAchievement": "second"}]
 })";

@@ -12,21 +12,25 @@
 
 namespace kestrapine {
 
-/// Reads the fields of a baked record. A field that is left out keeps its default, and one of the wrong
-/// kind throws a `FieldError` that names it. A nested record `T` needs a function
-/// `ReadRecord(const RecordFields&, T&)`.
-/// This header is heavy: include it from sources only.
+/// Reads the fields of a baked record. A field that is left out keeps its default, unless it is required
+/// like a row's key, and one of the wrong kind throws a `FieldError` that names it. A nested record `T` needs
+/// a function `ReadRecord(const RecordFields&, T&)`. This header is heavy: include it from sources only.
 class RecordFields {
  public:
   using Json = nlohmann::ordered_json;
 
-  /// Its message is the field's place, such as "rows[2].level", and what is wrong with it.
+  /// Its message is the field's place, such as "rows[2].level", and what is wrong with it: either
+  /// ": " and the reason, or " is missing".
   struct FieldError : std::invalid_argument {
-    FieldError(std::string place, std::string reason)
-        : invalid_argument(place + ": " + reason), place(std::move(place)), reason(std::move(reason)) {}
+    FieldError(std::string place, std::string reason, bool isMissing = false)
+        : invalid_argument(place + (isMissing ? " is missing" : ": " + reason)),
+          place(std::move(place)),
+          reason(std::move(reason)),
+          isMissing(isMissing) {}
 
     std::string place;
     std::string reason;
+    bool isMissing;
   };
 
   explicit RecordFields(const Json& json) : json(json) {}
@@ -40,6 +44,14 @@ class RecordFields {
     } catch (const std::exception& error) {
       throw Within(name, error);
     }
+  }
+
+  /// The same for a field that the record cannot do without, such as its key.
+  template <class T>
+  void Required(const char* name, T& field) const {
+    const auto member = json.find(name);
+    if (member == json.end() || member->is_null()) throw FieldError(name, "", true);
+    (*this)(name, field);
   }
 
   /// For a record that is baked as a single value.
@@ -87,7 +99,8 @@ class RecordFields {
   /// Puts `step` in front of the place of a field error from further in.
   static FieldError Within(const std::string& step, const std::exception& error) {
     if (const auto* inner = dynamic_cast<const FieldError*>(&error)) {
-      return {step + (inner->place.starts_with('[') ? "" : ".") + inner->place, inner->reason};
+      return {step + (inner->place.starts_with('[') ? "" : ".") + inner->place, inner->reason,
+              inner->isMissing};
     }
     // The library's own words start with the kind and number of its exception, such as
     // "[json.exception.type_error.302] ".

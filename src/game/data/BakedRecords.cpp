@@ -1,7 +1,5 @@
 // How the records of this folder are read from the baked assets.
 
-#include "engine/assets/JsonAsset.h"
-#include "engine/assets/Resources.h"
 #include "game/base/RecordFields.h"
 #include "game/data/DioramaData.h"
 #include "game/data/GameData.h"
@@ -13,7 +11,7 @@ static void ReadRecord(const RecordFields& read, SpriteAsset& sprite) {
 }
 
 static void ReadRecord(const RecordFields& read, DioramaInfo& row) {
-  read("ID", row.ID);
+  read.Required("ID", row.ID);
   read("difficulty", row.difficulty);
   read("requiredLevel", row.requiredLevel);
   read("seasonFrom", row.seasonFrom);
@@ -25,7 +23,7 @@ static void ReadRecord(const RecordFields& read, DioramaInfo& row) {
 }
 
 static void ReadRecord(const RecordFields& read, DioramaItemInfo& row) {
-  read("name", row.name);
+  read.Required("name", row.name);
   read("grade", row.grade);
   read("category", row.category);
   read("subcategory", row.subcategory);
@@ -33,12 +31,12 @@ static void ReadRecord(const RecordFields& read, DioramaItemInfo& row) {
 }
 
 static void ReadRecord(const RecordFields& read, ReplaceItemData& row) {
-  read("baseItem", row.baseItem);
-  read("replaceItem", row.replaceItem);
+  read.Required("baseItem", row.baseItem);
+  read.Required("replaceItem", row.replaceItem);
 }
 
 static void ReadRecord(const RecordFields& read, ItemGradeInfoData& row) {
-  read("grade", row.grade);
+  read.Required("grade", row.grade);
   read("orb", row.orb);
   read("gem", row.gem);
   read("cash", row.cash);
@@ -46,7 +44,7 @@ static void ReadRecord(const RecordFields& read, ItemGradeInfoData& row) {
 }
 
 static void ReadRecord(const RecordFields& read, RewardBoxData& row) {
-  read("ID", row.ID);
+  read.Required("ID", row.ID);
   read("boxOpen", row.boxOpen);
   read("orb", row.orb);
   read("bonusOrb", row.bonusOrb);
@@ -54,7 +52,7 @@ static void ReadRecord(const RecordFields& read, RewardBoxData& row) {
 }
 
 static void ReadRecord(const RecordFields& read, ShopItemData& row) {
-  read("ID", row.ID);
+  read.Required("ID", row.ID);
   read("category", row.category);
   read("currency", row.currency);
   read("price", row.price);
@@ -63,7 +61,7 @@ static void ReadRecord(const RecordFields& read, ShopItemData& row) {
 }
 
 static void ReadRecord(const RecordFields& read, AchievementData& row) {
-  read("ID", row.ID);
+  read.Required("ID", row.ID);
   read("name", row.name);
   read("type", row.type);
   read("requirements", row.requirements);
@@ -71,13 +69,13 @@ static void ReadRecord(const RecordFields& read, AchievementData& row) {
 }
 
 static void ReadRecord(const RecordFields& read, ProfileIconInfo& row) {
-  read("ID", row.ID);
+  read.Required("ID", row.ID);
   read("requiredAchievement", row.requiredAchievement);
   read("order", row.order);
 }
 
 static void ReadRecord(const RecordFields& read, DioramaTransformData& transform) {
-  read("itemName", transform.itemName);
+  read.Required("itemName", transform.itemName);
   read("position", transform.position);
   read("rotation", transform.rotation);
   read("localScale", transform.localScale);
@@ -85,7 +83,7 @@ static void ReadRecord(const RecordFields& read, DioramaTransformData& transform
 
 static void ReadRecord(const RecordFields& read, std::shared_ptr<DioramaItemData>& item) {
   item = std::make_shared<DioramaItemData>();
-  read("itemName", item->itemName);
+  read.Required("itemName", item->itemName);
   read("originalDioramaId", item->originalDioramaId);
   read("grade", item->grade);
   read("category", item->category);
@@ -139,12 +137,9 @@ void GameData::Read(const nlohmann::ordered_json& json) {
   read("defaultConfigUseInterstialAdsToPuzzle", defaultConfigUseInterstialAdsToPuzzle);
 }
 
-DioramaData DioramaData::Load(const std::string& id) {
-  const auto asset = Resources::Find<JsonAsset>(fmt::format("{}/{}", ResourceDirPath, id));
-  if (!asset) throw std::runtime_error("Cannot read the diorama " + id);
-
+DioramaData DioramaData::Read(const std::string& id, const nlohmann::ordered_json& json) {
   DioramaData diorama{.ID = id};
-  const RecordFields read(asset->json);
+  const RecordFields read(json);
   read("light", diorama.light);
   read("background", diorama.background);
   read("renderSettings", diorama.renderSettings);

@@ -4,12 +4,6 @@
 
 namespace kestrapine {
 
-namespace {
-
-constexpr std::string_view SampleDiorama = "0000_sample";
-
-}  // namespace
-
 std::map<std::string, DioramaData> DioramaData::Table;
 
 std::string DioramaData::LightName() const {

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "engine/math/Math.h"
 #include "game/data/DioramaItemData.h"
 
@@ -21,6 +23,8 @@ struct DioramaTransformData {
 /// A diorama's asset.
 struct DioramaData {
   static constexpr const char* ResourceDirPath = "Data";
+  /// An asset of this name is never in the game.
+  static constexpr const char* SampleDiorama = "0000_sample";
 
   std::string ID;
   /// Resource paths; empty where the diorama has none.
@@ -41,8 +45,8 @@ struct DioramaData {
   std::string LightName() const;
   std::string BackgroundName() const;
 
-  /// Reads the asset of that name. Throws when it is missing or damaged.
-  static DioramaData Load(const std::string& id);
+  /// Reads the asset of that id. Throws a `RecordFields::FieldError` when a field is damaged.
+  static DioramaData Read(const std::string& id, const nlohmann::ordered_json& json);
 
   static void InitTable(const std::vector<DioramaData>& dioramas);
   /// Throws for an unknown id.

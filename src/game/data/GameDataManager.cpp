@@ -37,14 +37,32 @@ std::vector<DioramaInfo> RowsInTheGame(std::vector<DioramaInfo> rows) {
   return rows;
 }
 
+/// Logs and throws what is wrong with a baked asset, naming its file.
+[[noreturn]] void Refuse(const std::string& resource, const std::string& fault) {
+  const std::string told =
+      fmt::format("The asset {} is damaged: {}", Resources::FileOf<JsonAsset>(resource).string(), fault);
+  Log::Error("{}", told);
+  throw DamagedAsset(told);
+}
+
+std::string RecordOf(const std::string& id) {
+  return fmt::format("{}/{}", DioramaData::ResourceDirPath, id);
+}
+
+/// The asset of each diorama in the catalogue, by id. One that is missing or damaged is refused.
 std::vector<DioramaData> LoadListedDioramas() {
+  std::vector<std::string> ids = DioramaInfo::Keys();
+  std::sort(ids.begin(), ids.end());
   std::vector<DioramaData> dioramas;
-  for (const std::string& id : Resources::Names<JsonAsset>(DioramaData::ResourceDirPath)) {
-    if (!DioramaInfo::IsExist(id)) continue;
+  for (const std::string& id : ids) {
+    if (id == DioramaData::SampleDiorama) continue;
+    const auto asset = Resources::Load<JsonAsset>(RecordOf(id));
+    // Resources has logged why.
+    if (!asset) throw DamagedAsset(Resources::LastFault());
     try {
-      dioramas.push_back(DioramaData::Load(id));
+      dioramas.push_back(DioramaData::Read(id, asset->json));
     } catch (const std::exception& error) {
-      Log::Error("The diorama {} is left out: {}", id, error.what());
+      Refuse(RecordOf(id), error.what());
     }
   }
   return dioramas;
@@ -65,11 +83,42 @@ void BuildFrom(const std::function<void()>& build) {
   try {
     build();
   } catch (const std::exception& error) {
-    const std::string fault =
-        fmt::format("The asset {} is damaged: {}",
-                    Resources::FileOf<JsonAsset>(Asset::ResourcePath()).string(), error.what());
-    Log::Error("{}", fault);
-    throw DamagedAsset(fault);
+    Refuse(Asset::ResourcePath(), error.what());
+  }
+}
+
+/// Refuses the first row that names a record which is not in the game. Runs once every table is built.
+void CheckReferences(const GameData& settings) {
+  const auto check = [](bool isThere, const std::string& resource, const std::string& place,
+                        const std::string& missing) {
+    if (!isThere) Refuse(resource, fmt::format("{}: there is no {}", place, missing));
+  };
+  const std::string tables = GameData::ResourcePath();
+  for (std::size_t row = 0; row < settings.shopItemList.size(); ++row) {
+    const std::string& box = settings.shopItemList[row].ID;
+    check(RewardBoxData::IsExist(box), tables, fmt::format("shopItemList[{}].ID", row), "reward box " + box);
+  }
+  for (std::size_t row = 0; row < settings.ContestRewards.size(); ++row) {
+    const std::string& box = settings.ContestRewards[row];
+    check(RewardBoxData::IsExist(box), tables, fmt::format("ContestRewards[{}]", row), "reward box " + box);
+  }
+  for (std::size_t row = 0; row < settings.defaultMyDioramaItems.size(); ++row) {
+    const std::string& item = settings.defaultMyDioramaItems[row];
+    check(DioramaItemData::IsExist(item), tables, fmt::format("defaultMyDioramaItems[{}]", row),
+          "item " + item);
+  }
+  for (std::size_t row = 0; row < settings.profileIconInfoList.size(); ++row) {
+    const std::string& achievement = settings.profileIconInfoList[row].requiredAchievement;
+    check(achievement.empty() || AchievementData::IsExist(achievement), tables,
+          fmt::format("profileIconInfoList[{}].requiredAchievement", row), "achievement " + achievement);
+  }
+  for (const std::string& id : DioramaData::Keys()) {
+    const auto& items = DioramaData::Get(id).items;
+    for (std::size_t item = 0; item < items.size(); ++item) {
+      const std::string& origin = items[item]->originalDioramaId;
+      check(origin.empty() || DioramaData::Contains(origin), RecordOf(id),
+            fmt::format("items[{}].originalDioramaId", item), "diorama " + origin + " in the game");
+    }
   }
 }
 
@@ -113,6 +162,7 @@ void GameDataManager::Initialize() {
   CategoryItem::InitItemTable(dioramas);
   CategoryItem::SetItems(Category::Light, DioramaItemData::InitLightTable(NamesIn(LightMap)));
   CategoryItem::SetItems(Category::Background, DioramaItemData::InitBackgroundTable(NamesIn(BackgroundMap)));
+  CheckReferences(settings);
   if (loadSave) loadSave();
 
   Initialized = true;

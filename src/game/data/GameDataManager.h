@@ -28,7 +28,8 @@ class GameDataManager : public PersistentSingleton<GameDataManager> {
   std::map<std::string, std::string> BackgroundMap;
 
   /// Does nothing once it has succeeded. Throws `DamagedAsset`, which has been logged, when a settings
-  /// asset is damaged, holds a key twice or lists no diorama, and leaves the save unread.
+  /// asset is damaged, holds a key twice, lists no diorama or names a record that is not in the game, or
+  /// when the asset of a listed diorama is missing or damaged; the save is then left unread.
   void Initialize();
   /// What the catalogue lists, in its order.
   static std::vector<DioramaListItemData> GetDioramaList();

@@ -1,6 +1,5 @@
 #include "game/puzzle/PuzzleManager.h"
 
-#include "engine/assets/JsonAsset.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
@@ -125,14 +124,8 @@ std::optional<std::string> PuzzleManager::LoadSelectedDiorama() {
     if (!LoadDiorama(**model)) return "";
     return std::nullopt;
   }
-  if (!DioramaData::Contains(id)) {
-    const std::filesystem::path record =
-        Resources::FileOf<JsonAsset>(fmt::format("{}/{}", DioramaData::ResourceDirPath, id));
-    std::error_code ignored;
-    if (!std::filesystem::exists(record, ignored))
-      return fmt::format("The diorama {} is not in the game", id);
-    return fmt::format("The asset {} could not be read", record.string());
-  }
+  // A diorama of the catalogue whose asset cannot be read stops the start, so this one is not listed.
+  if (!DioramaData::Contains(id)) return fmt::format("The diorama {} is not in the game", id);
   Log::Info("path: Assets/01_Art/Prefabs/{}", id);
   const std::string path = "Prefabs/" + id;
   const auto model = Resources::Load<Model>(path);

@@ -5,7 +5,7 @@
 namespace kestrapine {
 
 static void ReadRecord(const RecordFields& read, StringData& row) {
-  read("stringKey", row.stringKey);
+  read.Required("stringKey", row.stringKey);
   read("Korean", row.Korean);
   read("English", row.English);
   read("Japanese", row.Japanese);

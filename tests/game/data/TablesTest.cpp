@@ -1,3 +1,6 @@
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Files.h"
 #include "engine/render/Texture.h"
 #include "game/data/CategoryItem.h"
 #include "game/data/DioramaData.h"
@@ -68,20 +71,38 @@ TEST_F(Tables, TheStoreListsOwnedThenUnlockedThenLocked) {
   EXPECT_TRUE(CategoryItem::GetItems("0005_Closed").empty());
 }
 
-/// The parameter is the settings asset, and what its fault is called.
-class DamagedTables : public SmallGame,
-                      public testing::WithParamInterface<std::pair<std::string, std::string>> {};
+/// A baked asset of the small game, changed by a JSON merge patch or, with none, removed, and what the
+/// message says of the file that it names.
+struct Damage {
+  std::string file;
+  std::string patch;
+  std::string fault;
+  /// When that is not the changed file.
+  std::string named = "";
+};
+
+void PrintTo(const Damage& damage, std::ostream* out) {
+  *out << damage.file << " " << damage.patch;
+}
+
+class DamagedTables : public SmallGame, public testing::WithParamInterface<Damage> {};
 
 TEST_P(DamagedTables, StopTheBuildBeforeTheSaveIsTouchedAndAreNamed) {
-  const auto& [settings, fault] = GetParam();
-  WriteAsset("GameData.json", settings);
+  const auto& [file, patch, fault, named] = GetParam();
+  const std::filesystem::path assets = Application::Settings().assetsFolder;
+  if (patch.empty()) {
+    std::filesystem::remove(assets / file);
+  } else {
+    nlohmann::json json = nlohmann::json::parse(Files::Read(assets / file));
+    json.merge_patch(nlohmann::json::parse(patch));
+    WriteAsset(file, json.dump());
+  }
   try {
     Start();
     ADD_FAILURE() << "The tables were built";
   } catch (const DamagedAsset& error) {
     EXPECT_EQ(error.what(),
-              fmt::format("The asset {} is damaged: {}",
-                          (Application::Settings().assetsFolder / "GameData.json").string(), fault));
+              fmt::format("The asset {} {}", (assets / (named.empty() ? file : named)).string(), fault));
   }
   EXPECT_EQ(Log::CountRecent(fault), 1);
   EXPECT_FALSE(GameDataManager::Initialized);
@@ -90,13 +111,42 @@ TEST_P(DamagedTables, StopTheBuildBeforeTheSaveIsTouchedAndAreNamed) {
 
 INSTANTIATE_TEST_SUITE_P(
     , DamagedTables,
-    testing::Values(std::pair{R"({"rewardBoxList": [{"ID": "a"}, {"ID": "a"}]})",
-                              "[RewardBoxData] Duplicate key(a)"},
-                    std::pair{R"({"dioramaInfoList": [{"ID": "b"}, {"ID": "c", "requiredLevel": "2"}]})",
-                              "dioramaInfoList[1].requiredLevel: type must be number, but is string"},
-                    std::pair{R"({"achievements": [{"ID": "a", "type": "Lvl"}]})",
-                              R"(achievements[0].type: Unknown name "Lvl")"},
-                    std::pair{R"({"dioramaInfoList": []})", "it lists no diorama that can be read"}));
+    testing::Values(
+        Damage{"GameData.json", R"({"rewardBoxList": [{"ID": "a"}, {"ID": "a"}]})",
+               "is damaged: [RewardBoxData] Duplicate key(a)"},
+        Damage{"GameData.json", R"({"dioramaInfoList": [{"ID": "b"}, {"ID": "c", "requiredLevel": "2"}]})",
+               "is damaged: dioramaInfoList[1].requiredLevel: type must be number, but is string"},
+        Damage{"GameData.json", R"({"achievements": [{"ID": "a", "type": "Lvl"}]})",
+               R"(is damaged: achievements[0].type: Unknown name "Lvl")"},
+        Damage{"GameData.json", R"({"dioramaInfoList": []})",
+               "is damaged: it lists no diorama that can be read"},
+        // A row's key is required, though its other fields are not.
+        Damage{"GameData.json",
+               R"({"dioramaInfoList": [{"ID": "b0000_basic", "isBasic": true}, {"isOpen": true}]})",
+               "is damaged: dioramaInfoList[1].ID is missing"},
+        Damage{"GameData.json", R"({"itemInfoList": [{"category": "Life"}]})",
+               "is damaged: itemInfoList[0].name is missing"},
+        Damage{"Data/0001_Farm.json", R"({"cameraSize": "big"})",
+               "is damaged: cameraSize: type must be number, but is string"},
+        Damage{"Data/0001_Farm.json", R"({"transforms": [{"position": [1, 2, 3]}]})",
+               "is damaged: transforms[0].itemName is missing"},
+        Damage{"Data/0004_Soon.json", "", "is missing"},
+        Damage{
+            "GameData.json",
+            R"({"dioramaInfoList": [{"ID": "b0000_basic", "isBasic": true}, {"ID": "0006_Ghost", "isOpen": true}]})",
+            "is missing", "Data/0006_Ghost.json"},
+        // Rows that name a record that is not in the game.
+        Damage{"GameData.json", R"({"shopItemList": [{"ID": "pouch"}, {"ID": "boxless"}]})",
+               "is damaged: shopItemList[1].ID: there is no reward box boxless"},
+        Damage{"GameData.json", R"({"ContestRewards": ["pouch", "crate"]})",
+               "is damaged: ContestRewards[1]: there is no reward box crate"},
+        Damage{"GameData.json", R"({"defaultMyDioramaItems": ["b0000_basic/plate", "0005_Closed/Gate"]})",
+               "is damaged: defaultMyDioramaItems[1]: there is no item 0005_Closed/Gate"},
+        Damage{"GameData.json", R"({"profileIconInfoList": [{"ID": "1", "requiredAchievement": "third"}]})",
+               "is damaged: profileIconInfoList[0].requiredAchievement: there is no achievement third"},
+        Damage{"Data/0002_Park.json",
+               R"({"items": [{"itemName": "Oak"}, {"itemName": "Cow", "originalDioramaId": "0005_Closed"}]})",
+               "is damaged: items[1].originalDioramaId: there is no diorama 0005_Closed in the game"}));
 
 TEST_F(Tables, ASeasonShowsAMonthAheadAndStays) {
   DioramaInfo info;

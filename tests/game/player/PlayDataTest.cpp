@@ -25,10 +25,10 @@ class PlayerState : public SmallGame {
     PlayData::PurchaseItem(*DioramaItemData::Get(key), count, {&owner, [this] { answers.push_back("ok"); }},
                            onError);
   }
-  void Buy(const std::string& id) {
-    PlayData::BuyShopItem(*ShopItemData::Get(id),
-                          {&owner, [this](const RewardBoxData& box) { answers.push_back(box.RewardText()); }},
-                          onError);
+  void Buy(const std::string& id) { Buy(*ShopItemData::Get(id)); }
+  void Buy(const ShopItemData& row) {
+    PlayData::BuyShopItem(
+        row, {&owner, [this](const RewardBoxData& box) { answers.push_back(box.RewardText()); }}, onError);
   }
 
   std::vector<std::string> answers;
@@ -66,7 +66,10 @@ TEST_F(PlayerState, AShopRowIsGrantedAndSavedUpToItsLimit) {
 
 TEST_F(PlayerState, AShopRowWithoutItsBoxChangesNothing) {
   const std::string before = PlayData::ToJson();
-  Buy("boxless");
+  // The start refuses such a row in the tables.
+  ShopItemData boxless;
+  boxless.ID = "boxless";
+  Buy(boxless);
   EXPECT_THAT(answers, ElementsAre("no_reward"));
   EXPECT_EQ(PlayData::ToJson(), before);
 }

@@ -433,18 +433,14 @@ TEST(Puzzle, AModelThatIsMissingDamagedOrWithoutAPieceIsReportedAndLeadsBackToTh
   };
   const std::string model = "Prefabs/" + Harbour + ".glb";
   const std::string lampAlone = Files::Read(BakedAssetsFolder() / ("Light/Light_" + Harbour + ".glb"));
-  const std::string record = "Data/" + FirstDiorama + ".json";
   const Fault faults[] = {{model, std::nullopt, Harbour + ".glb is missing", model + " is missing"},
-                          {model, lampAlone, "totalCount: 0", model + " has no piece"},
-                          {record, "{", FirstDiorama + " is left out", record + " could not be read"}};
+                          {model, lampAlone, "totalCount: 0", model + " has no piece"}};
   for (const auto& [file, bytes, logged, told] : faults) {
     const TempFolder folder;
     fs::copy(BakedAssetsFolder(), folder.Path(), fs::copy_options::recursive);
     fs::remove(folder / file);
     if (bytes) Files::Write(folder / file, *bytes);
-    PlayerOptions options{.arguments = {"--assets", folder.Path()}};
-    if (file == model) options.firstArguments = {"--diorama", Harbour};
-    Player player(options);
+    Player player({.arguments = {"--assets", folder.Path()}, .firstArguments = {"--diorama", Harbour}});
     player.WaitFor("closeButton");
     player.ExpectReadable();
     EXPECT_THAT(player.Log(), HasSubstr(logged));
