@@ -63,7 +63,8 @@ void RoutineHandle::Stop() const {
 }
 
 void RoutineHandle::await_suspend(Routine::Coroutine waiting) const {
-  Until([handle = *this] { return !handle.IsRunning(); }).await_suspend(waiting);
+  const auto isOver = [handle = *this] { return !handle.IsRunning(); };
+  Until(isOver).await_suspend(waiting);
 }
 
 void Wait::await_suspend(Routine::Coroutine waiting) {
@@ -85,11 +86,6 @@ Wait EndOfFrame() {
 Wait Seconds(double seconds) {
   const double due = Time::Now() + seconds - TimeTolerance;
   return Wait(Wait::Moment::NextFrame, [due] { return Time::Now() >= due; });
-}
-
-Wait Until(std::function<bool()> condition) {
-  const bool holds = condition();
-  return Wait(Wait::Moment::NextFrame, std::move(condition), holds);
 }
 
 RoutineHandle Routines::Start(Component& owner, Routine routine) {

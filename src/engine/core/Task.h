@@ -41,7 +41,8 @@ class Task {
 
   bool await_ready() const { return IsFinished(); }
   void await_suspend(Routine::Coroutine waiting) const {
-    Until([state = state] { return state->result.has_value(); }).await_suspend(waiting);
+    const auto isFinished = [state = state] { return state->result.has_value(); };
+    Until(isFinished).await_suspend(waiting);
   }
   Result<T> await_resume() const { return *state->result; }
 

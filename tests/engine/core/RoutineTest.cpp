@@ -51,6 +51,28 @@ struct Walker : Component {
   }
 };
 
+struct Watcher : Component {
+  int sightings = 0;
+  bool sawItGo = false;
+
+  /// Counts the times that the target is switched on, until it is destroyed.
+  Routine Watch(Ref<Node> target) {
+    while (target) {
+      const auto isOn = [target] { return !target || target->IsActive(); };
+      co_await Until(isOn);
+      if (target) ++sightings;
+      const auto isOff = [target] { return !target || !target->IsActive(); };
+      co_await Until(isOff);
+    }
+    sawItGo = true;
+  }
+};
+
+template <class Condition>
+concept CanWaitUntil = requires(Condition&& condition) {
+  Until(std::forward<Condition>(condition));
+};
+
 class RoutineTest : public testing::Test {
  protected:
   Node& node = Scenes::Root().AddChild("walker");
@@ -94,6 +116,32 @@ TEST_F(RoutineTest, WaitsForTimeRoutinesConditionsAndTasks) {
   EXPECT_EQ(walker.steps, 2);
   RunFrames();
   EXPECT_EQ(walker.steps, 42);
+}
+
+TEST_F(RoutineTest, ConditionsHoldReferencesThatOutliveTheirTarget) {
+  Node& target = Scenes::Root().AddChild("target");
+  Watcher& watcher = node.Add<Watcher>();
+  watcher.Start(watcher.Watch(target));
+  for (int i = 0; i < 3; ++i) {
+    target.SetActive(false);
+    RunFrames();
+    target.SetActive(true);
+    RunFrames();
+  }
+  EXPECT_EQ(watcher.sightings, 4);
+
+  target.Destroy();
+  RunFrames(2);
+  EXPECT_TRUE(watcher.sawItGo);
+
+  // A condition that owns something is refused when written inside the wait, where the compiler
+  // would release what it captured twice.
+  const Ref<Node> reference = node;
+  const auto owning = [reference] { return !reference; };
+  const auto pointing = [pointer = &node] { return !pointer->IsActive(); };
+  static_assert(!CanWaitUntil<decltype(owning)>);
+  static_assert(CanWaitUntil<decltype(owning)&>);
+  static_assert(CanWaitUntil<decltype(pointing)>);
 }
 
 TEST_F(RoutineTest, OneThatEndsItselfRunsOnlyToItsNextWait) {
