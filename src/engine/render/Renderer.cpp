@@ -135,6 +135,20 @@ void PaintFrame(const Frame& frame, RenderTexture* target) {
   DrawOverlay(nullptr, frame.size);
 }
 
+/// A camera whose scenery the screen shows as it is now gives the target the picture that it has, scaled,
+/// instead of drawing its meshes again.
+bool PaintShownInto(const Camera& camera, RenderTexture& target) {
+  const Frame& shown = workshop->shown;
+  const auto view = std::ranges::find(shown.views, &camera, &View::camera);
+  if (workshop->isStale || view == shown.views.end() || view->scenery.IsEmpty()) return false;
+  if (View::Gather(camera, shown.size, Renderer::QualityPresets[quality]).scenery != view->scenery)
+    return false;
+  GatherOverlay();
+  target.BindAsTarget();
+  Paint(*view, workshop->cameras[&camera].painter);
+  return true;
+}
+
 void PaintOnDisplay(const Frame& frame) {
   std::optional<RenderTexture>& stretched = workshop->stretched;
   if (frame.size == frame.displaySize) {
@@ -211,7 +225,7 @@ Picture Renderer::ReadScreen() {
 }
 
 void Renderer::Render(const Camera& camera, RenderTexture& target) {
-  if (!workshop) return;
+  if (!workshop || PaintShownInto(camera, target)) return;
   const QualityPreset preset{SamplesOnDemand, QualityPresets[quality].shadowMapSize};
   PaintInto(target, View::Gather(camera, target.Size(), preset), workshop->onDemand);
 }

@@ -104,6 +104,7 @@ void GameManager::OnCreated() {
 }
 
 void GameManager::OnFirstFrame() {
+  CaptureAndBlurUI::PrepareCapture();
   StartMusic();
   if (PlayData::IsLoaded()) PlayData::AutoSave();
   if (!PlayData::IsTutorialComplete(TutorialProgress::CompleteFirstPuzzle))
