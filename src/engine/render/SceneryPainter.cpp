@@ -43,9 +43,11 @@ void SceneryPainter::ClearAndPaintMeshes(const Scenery& scenery, GLuint framebuf
 
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
   SetViewport(scenery);
+  // A clear of the whole framebuffer is the quickest.
+  const bool isPart = area != scenery.region;
   const IVec2 from = area.Min() - scenery.region.Min();
   const IVec2 size = area.Size();
-  glEnable(GL_SCISSOR_TEST);
+  Gl::SetEnabled(GL_SCISSOR_TEST, isPart);
   glScissor(from.x, from.y, size.x, size.y);
   glClearColor(0, 0, 0, 0);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
