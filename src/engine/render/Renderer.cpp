@@ -135,14 +135,13 @@ void PaintFrame(const Frame& frame, RenderTexture* target) {
   DrawOverlay(nullptr, frame.size);
 }
 
-/// A camera whose scenery the screen shows as it is now gives the target the picture that it has, scaled,
-/// instead of drawing its meshes again.
+/// A camera that the screen shows from where it stands gives the target the picture on screen, scaled,
+/// instead of drawing its meshes again. What moved since, such as water, is as the player last saw it.
 bool PaintShownInto(const Camera& camera, RenderTexture& target) {
   const Frame& shown = workshop->shown;
   const auto view = std::ranges::find(shown.views, &camera, &View::camera);
   if (workshop->isStale || view == shown.views.end() || view->scenery.IsEmpty()) return false;
-  if (View::Gather(camera, shown.size, Renderer::QualityPresets[quality]).scenery != view->scenery)
-    return false;
+  if (camera.PreciseViewProjection(shown.size) != view->scenery.viewProjection) return false;
   GatherOverlay();
   target.BindAsTarget();
   Paint(*view, workshop->cameras[&camera].painter);
