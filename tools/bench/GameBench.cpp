@@ -10,6 +10,8 @@
 #include "game/data/DioramaData.h"
 #include "game/puzzle/PuzzleManager.h"
 #include "game/screens/MainUI.h"
+#include "game/ui/Popup.h"
+#include "game/ui/PopupManager.h"
 #include "game/ui/SceneSwitch.h"
 #include "tests/support/BakedAssets.h"
 #include "tests/support/ChildProcess.h"
@@ -151,6 +153,49 @@ void IdleScreens(benchmark::State& state) {
   }
 }
 BENCHMARK(IdleScreens)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+/// The first frame of two popups in a row, one after the other, each over the median frame of their opening.
+/// A popup blurs a picture of the screen behind it in its first frame.
+void TimePopups(BenchGame& game, FrameTimes& firsts, FrameTimes& usual) {
+  constexpr int OpeningFrames = 20;
+  game.Step(RestFrames);
+  for (int popup = 0; popup < 2; ++popup) {
+    Popup* shown = nullptr;
+    for (int frame = 0; frame < OpeningFrames; ++frame) {
+      FrameTimes one;
+      // As a tap opens it, within the frame.
+      one.Time([&] {
+        if (frame == 0) shown = &PopupManager::Instance()->Alert("Kestrapine", "A popup over the screen");
+        game.Step();
+      });
+      (frame == 0 ? firsts : usual).Add(one);
+    }
+    shown->Hide();
+    game.Step(RestFrames);
+  }
+}
+
+FrameTimes Only(const FrameTimes& frames, std::size_t index) {
+  return {{frames.clock.at(index)}, {frames.processor.at(index)}};
+}
+
+/// The first popup since the start, on the main screen, and the first in the largest puzzle, each over a
+/// usual frame; and a later one for each.
+void FirstPopupOverUsualFrame(benchmark::State& state) {
+  BenchGame game;
+  FrameTimes firsts, usual, puzzleFirsts, puzzleUsual;
+  while (state.KeepRunning()) {
+    game.OpenScene(SceneSwitch::MainScene);
+    TimePopups(game, firsts, usual);
+    OpenLargestPuzzle(game, state);
+    TimePopups(game, puzzleFirsts, puzzleUsual);
+  }
+  Only(firsts, 0).ReportOver(usual, state);
+  Only(firsts, 1).ReportOver(usual, state, "later.");
+  Only(puzzleFirsts, 0).ReportOver(puzzleUsual, state, "puzzle.");
+  Only(puzzleFirsts, 1).ReportOver(puzzleUsual, state, "puzzle.later.");
+}
+BENCHMARK(FirstPopupOverUsualFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 /// From before the process exists until its first line of output.
 double MillisecondsToAnswer(const std::vector<std::string>& command, const std::string& question) {

@@ -4,7 +4,7 @@ namespace kestrapine {
 namespace {
 
 ApplicationSettings settings;
-int targetFrameRate = 60;
+int targetFrameRate = Application::DisplayRate;
 bool wantsToQuit = false;
 
 }  // namespace

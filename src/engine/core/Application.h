@@ -31,6 +31,8 @@ class Application {
   static void Configure(ApplicationSettings settings);
   static bool IsDebug() { return Settings().isDebug; }
 
+  /// As a target, keeps frames to the display's refresh rate. The target is this until it is set.
+  static constexpr int DisplayRate = 0;
   static int TargetFrameRate();
   static void SetTargetFrameRate(int framesPerSecond);
 

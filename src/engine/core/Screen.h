@@ -11,6 +11,8 @@ struct Display {
   /// Pixels that a notch or a system bar covers.
   int topInset = 0;
   int bottomInset = 0;
+  /// Pictures a second that the display shows; 60 where it does not say.
+  int refreshRate = 60;
 };
 
 /// The picture that the game draws, which is stretched over the display. Screen points are its pixels,

@@ -7,6 +7,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/FrameLoop.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/device/Device.h"
 #include "engine/host/DataFolder.h"
@@ -30,7 +31,9 @@ void ReadInput() {
 }
 
 Clock::duration FramePeriod() {
-  return std::chrono::round<Clock::duration>(Duration(1.0 / std::max(Application::TargetFrameRate(), 1)));
+  const int target = Application::TargetFrameRate();
+  const int rate = target == Application::DisplayRate ? Screen::GetDisplay().refreshRate : target;
+  return std::chrono::round<Clock::duration>(Duration(1.0 / std::max(rate, 1)));
 }
 
 }  // namespace

@@ -144,10 +144,14 @@ void Window::Swap() {
 void Window::ReportDisplay() {
   Display display = Screen::GetDisplay();
   SDL_GL_GetDrawableSize(window.get(), &display.size.x, &display.size.y);
+  const int index = SDL_GetWindowDisplayIndex(window.get());
   float dpi = 0;
-  const bool knowsDpi =
-      SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window.get()), &dpi, nullptr, nullptr) == 0;
+  const bool knowsDpi = SDL_GetDisplayDPI(index, &dpi, nullptr, nullptr) == 0;
   if (knowsDpi && dpi > 0) display.dpi = dpi;
+  // A virtual display may give 0.
+  SDL_DisplayMode mode;
+  const bool knowsRate = SDL_GetCurrentDisplayMode(index, &mode) == 0;
+  display.refreshRate = knowsRate && mode.refresh_rate > 0 ? mode.refresh_rate : Display{}.refreshRate;
   Screen::SetDisplay(display);
 }
 

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include <fmt/core.h>
+
 namespace kestrapine {
 namespace {
 
@@ -10,12 +12,10 @@ layout(location = 0) in vec3 position;
 layout(location = 1) in vec4 vertexColor;
 layout(location = 2) in vec3 cornerAndShape;
 flat out vec4 color;
-flat out int shape;
 out vec2 point;
 
 void main() {
   color = vertexColor;
-  shape = int(cornerAndShape.z);
   point = cornerAndShape.xy;
   gl_Position = vec4(position, 1.0);
 }
@@ -23,8 +23,9 @@ void main() {
 
 constexpr const char* FragmentShader = R"(
 const int Disc = 0, Puff = 1, Sparkle = 2, Glow = 3, Confetti = 4, Petal = 5;
+// A program for each shape keeps the others' work out of every pixel.
+const int shape = SHAPE;
 flat in vec4 color;
-flat in int shape;
 in vec2 point;
 out vec4 result;
 
@@ -64,12 +65,15 @@ void main() {
 
 }  // namespace
 
-ParticlePainter::ParticlePainter() : program(VertexShader, FragmentShader) {}
-
-void ParticlePainter::Paint(const Scenery& scenery) const {
+void ParticlePainter::Paint(const Scenery& scenery) {
+  glEnable(GL_BLEND);
+  glDisable(GL_CULL_FACE);
+  glDepthMask(GL_FALSE);
   const Vec2 toClipSize = scenery.ClipUnitsPerWorldUnit();
   std::vector<VertexStream::Vertex> vertices;
+  // Cloud by cloud, since each has one shape.
   for (const ParticleCloud& cloud : scenery.clouds) {
+    vertices.clear();
     const Mat4 toClip = glm::translate(scenery.viewProjection, glm::dvec3(cloud.origin));
     for (const Particle& particle : cloud.particles) {
       const Vec3 center = toClip * Vec4(particle.offset, 1);
@@ -81,12 +85,16 @@ void ParticlePainter::Paint(const Scenery& scenery) const {
                             Vec3(corner * 2.0f - 1.0f, static_cast<int>(particle.shape))});
       }
     }
+    ProgramFor(cloud.particles.front().shape).Use();
+    stream.Draw(GL_TRIANGLES, vertices);
   }
-  glEnable(GL_BLEND);
-  glDisable(GL_CULL_FACE);
-  glDepthMask(GL_FALSE);
-  program.Use();
-  stream.Draw(GL_TRIANGLES, vertices);
+}
+
+const GlProgram& ParticlePainter::ProgramFor(ParticleShape shape) {
+  std::optional<GlProgram>& program = programs.at(static_cast<std::size_t>(shape));
+  if (!program)
+    program.emplace(VertexShader, FragmentShader, fmt::format("#define SHAPE {}\n", static_cast<int>(shape)));
+  return *program;
 }
 
 }  // namespace kestrapine

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <optional>
+
 #include "engine/render/VertexStream.h"
 #include "engine/render/View.h"
 
@@ -8,13 +11,14 @@ namespace kestrapine {
 /// Draws particles as squares that face the camera, their shapes cut out by the shader.
 class ParticlePainter {
  public:
-  ParticlePainter();
-
   /// Into the bound target, behind whatever its depth buffer holds.
-  void Paint(const Scenery& scenery) const;
+  void Paint(const Scenery& scenery);
 
  private:
-  GlProgram program;
+  const GlProgram& ProgramFor(ParticleShape shape);
+
+  /// One for each shape, made when it is first needed.
+  std::array<std::optional<GlProgram>, static_cast<std::size_t>(ParticleShape::Petal) + 1> programs;
   VertexStream stream;
 };
 

@@ -135,6 +135,19 @@ void PaintFrame(const Frame& frame, RenderTexture* target) {
   DrawOverlay(nullptr, frame.size);
 }
 
+/// A camera that the screen shows from where it stands gives the target the picture on screen, scaled,
+/// instead of drawing its meshes again. What moved since, such as water, is as the player last saw it.
+bool PaintShownInto(const Camera& camera, RenderTexture& target) {
+  const Frame& shown = workshop->shown;
+  const auto view = std::ranges::find(shown.views, &camera, &View::camera);
+  if (workshop->isStale || view == shown.views.end() || view->scenery.IsEmpty()) return false;
+  if (camera.PreciseViewProjection(shown.size) != view->scenery.viewProjection) return false;
+  GatherOverlay();
+  target.BindAsTarget();
+  Paint(*view, workshop->cameras[&camera].painter);
+  return true;
+}
+
 void PaintOnDisplay(const Frame& frame) {
   std::optional<RenderTexture>& stretched = workshop->stretched;
   if (frame.size == frame.displaySize) {
@@ -211,7 +224,7 @@ Picture Renderer::ReadScreen() {
 }
 
 void Renderer::Render(const Camera& camera, RenderTexture& target) {
-  if (!workshop) return;
+  if (!workshop || PaintShownInto(camera, target)) return;
   const QualityPreset preset{SamplesOnDemand, QualityPresets[quality].shadowMapSize};
   PaintInto(target, View::Gather(camera, target.Size(), preset), workshop->onDemand);
 }

@@ -18,9 +18,15 @@ class SceneryPainter {
   /// Clears the framebuffer, which has a depth buffer, to transparent and draws the scenery's region into
   /// its bottom-left corner.
   void Paint(const Scenery& scenery, GLuint framebuffer, Occasion occasion);
+  /// The same with the meshes alone, and only within the part of the region that they cover.
+  void PaintMeshes(const Scenery& scenery, GLuint framebuffer, Occasion occasion);
+  /// Over what the bound framebuffer holds, tested against its depths.
+  void PaintParticles(const Scenery& scenery);
 
  private:
   const ShadowMap* PrepareShadows(const ShadowCasting& casting, Occasion occasion);
+  /// Into `area`, of the scenery's pixels.
+  void ClearAndPaintMeshes(const Scenery& scenery, GLuint framebuffer, Occasion occasion, const Rect& area);
 
   std::array<ShadowMap, 2> shadowMaps;
   MeshPainter meshes;

@@ -20,17 +20,36 @@ void SceneryPicture::Update(const Scenery& scenery, SceneryPainter& painter,
     Allocate(glm::min(needed + Slack / 2, scenery.size), scenery.samples);
   }
   shown = scenery;
-  painter.Paint(scenery, framebuffer.Name(), occasion);
+  if (scenery.clouds.empty() || scenery.samples <= 1) {
+    painter.Paint(scenery, framebuffer.Name(), occasion);
+    pixels->BindAsTarget();
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer.Name());
+    glBlitFramebuffer(0, 0, needed.x, needed.y, 0, 0, needed.x, needed.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    return;
+  }
 
+  // Particles may spread far beyond the meshes, and would make the samples cover all that they reach.
+  painter.PaintMeshes(scenery, framebuffer.Name(), occasion);
   pixels->BindAsTarget();
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer.Name());
-  glBlitFramebuffer(0, 0, needed.x, needed.y, 0, 0, needed.x, needed.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  if (!pixelDepths)
+    pixelDepths = Gl::AttachBuffer(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, pixels->Size(), 0);
+  glClearColor(0, 0, 0, 0);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  const IVec2 from = scenery.meshRegion.Min() - scenery.region.Min();
+  const IVec2 to = from + IVec2(scenery.meshRegion.Size());
+  if (!scenery.meshRegion.IsEmpty()) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer.Name());
+    glBlitFramebuffer(from.x, from.y, to.x, to.y, from.x, from.y, to.x, to.y,
+                      GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+  }
+  painter.PaintParticles(scenery);
 }
 
 void SceneryPicture::Allocate(IVec2 size, int samples) {
   // The old buffers go first, so that there are never two sets in memory.
   colors = {};
   depths = {};
+  pixelDepths = {};
   pixels = std::make_unique<RenderTexture>(size);
   framebuffer = GlObject(GlObject::Kind::Framebuffer);
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Name());

@@ -93,6 +93,8 @@ class SceneryGatherer {
 
     if (draw.waves) inClip = Bounds::Around(inClip.Center(), inClip.Size() + ClipSize(2 * draw.waves->x));
     if (!Cover(inClip)) return;
+    if (!meshesCovered) meshesCovered = inClip;
+    meshesCovered->Include(inClip);
     // Going by the far side puts the ground after all that stands on it.
     const float order = draw.IsBlended() ? -inClip.Center().z : inClip.max.z;
     meshes.push_back({order, std::move(draw)});
@@ -114,16 +116,22 @@ class SceneryGatherer {
                              [](const auto& each) { return std::pair(each.second.IsBlended(), each.first); });
     for (auto& [order, draw] : meshes) scenery.meshes.push_back(std::move(draw));
 
-    const Vec2 size = scenery.size;
-    const Vec2 min = glm::floor((Vec2(covered->min) + 1.0f) / 2.0f * size) - 1.0f;
-    const Vec2 max = glm::ceil((Vec2(covered->max) + 1.0f) / 2.0f * size) + 1.0f;
-    scenery.region = Rect::Between(glm::max(min, Vec2(0)), glm::min(max, size));
+    scenery.region = PixelsOf(*covered);
+    if (meshesCovered) scenery.meshRegion = PixelsOf(*meshesCovered);
     return std::move(scenery);
   }
 
  private:
   Vec3 ClipSize(float worldLength) const {
     return Vec3(scenery.ClipUnitsPerWorldUnit() * std::abs(worldLength), 0);
+  }
+
+  /// Those that a box in clip space touches, with a pixel to spare on each side.
+  Rect PixelsOf(const Bounds& inClip) const {
+    const Vec2 size = scenery.size;
+    const Vec2 min = glm::floor((Vec2(inClip.min) + 1.0f) / 2.0f * size) - 1.0f;
+    const Vec2 max = glm::ceil((Vec2(inClip.max) + 1.0f) / 2.0f * size) + 1.0f;
+    return Rect::Between(glm::max(min, Vec2(0)), glm::min(max, size));
   }
 
   /// False for a box that is out of sight.
@@ -138,6 +146,7 @@ class SceneryGatherer {
   Scenery scenery;
   std::vector<std::pair<float, MeshDraw>> meshes;
   std::optional<Bounds> covered;
+  std::optional<Bounds> meshesCovered;
 };
 
 }  // namespace

@@ -68,6 +68,9 @@ struct Scenery {
   Vec3 viewDirection = AxisForward;
   /// The pixels that it may touch.
   Rect region;
+  /// Those that its meshes may touch, within the region. Particles are soft and need no samples, so the
+  /// multisampled picture need cover only these.
+  Rect meshRegion;
   Sunlight sunlight;
   /// The way the light runs.
   Vec3 sunDirection = -AxisUp;

@@ -78,6 +78,7 @@ void PuzzleManager::OnFirstFrame() {
   framedScreenSize = Screen::Size();
   framedWidening = Widening();
   StartGame();
+  CaptureAndBlurUI::PrepareCapture();
 }
 
 void PuzzleManager::StartGame() {

@@ -105,6 +105,7 @@ void GameManager::OnCreated() {
 }
 
 void GameManager::OnFirstFrame() {
+  CaptureAndBlurUI::PrepareCapture();
   StartMusic();
   if (PlayData::IsLoaded()) PlayData::AutoSave();
   // A first puzzle that cannot be opened has been reported; the catalogue is the way on from there.

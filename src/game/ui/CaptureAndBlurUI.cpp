@@ -22,6 +22,17 @@ void Capture(const Camera* camera, RenderTexture& target) {
   if (camera) camera->Render(target);
 }
 
+Picture CaptureScreen(IVec2 size, CaptureAndBlurUI::ScreenShotMode mode) {
+  using enum CaptureAndBlurUI::ScreenShotMode;
+  RenderTexture target(glm::max(size, 1));
+  if (mode != UICamera) {
+    Capture(backgroundCamera.Get(), target);
+    Capture(Camera::Main(), target);
+  }
+  if (mode != MainCamera) Capture(uiCamera.Get(), target);
+  return target.Read();
+}
+
 /// A window that slides along every row, or along every column.
 Picture OneDimensialBlur(const Picture& image, int radius, Axis axis) {
   Picture blurred(image.Size());
@@ -49,6 +60,10 @@ void CaptureAndBlurUI::InitCameras() {
   backgroundCamera = CameraNamed(SceneScaffold::BackgroundCameraName);
 }
 
+void CaptureAndBlurUI::PrepareCapture() {
+  CaptureScreen(Vec2(Screen::Size()) * DefaultResolutionScale, ScreenShotMode::All);
+}
+
 Picture CaptureAndBlurUI::Blur(Picture image, int radius, int iterations) {
   for (int pass = 0; pass < iterations; ++pass) {
     image = OneDimensialBlur(OneDimensialBlur(image, radius, Horizontal), radius, Vertical);
@@ -64,13 +79,7 @@ void CaptureAndBlurUI::StartCaptureAndBlur() {
 }
 
 Picture CaptureAndBlurUI::GetCaptureImage() const {
-  RenderTexture target(glm::max(IVec2(Vec2(Screen::Size()) * resolusionScale), 1));
-  if (screenShotMode != ScreenShotMode::UICamera) {
-    Capture(backgroundCamera.Get(), target);
-    Capture(Camera::Main(), target);
-  }
-  if (screenShotMode != ScreenShotMode::MainCamera) Capture(uiCamera.Get(), target);
-  return target.Read();
+  return CaptureScreen(Vec2(Screen::Size()) * resolusionScale, screenShotMode);
 }
 
 }  // namespace kestrapine

@@ -21,10 +21,14 @@ class CaptureAndBlurUI : public Component {
   int radius = 2;
   int iterations = 2;
   /// The blur runs on the processor, so the capture is tiny.
-  float resolusionScale = 0.06f;
+  static constexpr float DefaultResolutionScale = 0.06f;
+  float resolusionScale = DefaultResolutionScale;
 
   /// Finds the present scene's cameras.
   static void InitCameras();
+  /// The first drawing into a capture compiles and uploads what it needs. Done once the scene has started,
+  /// it spares the first popup that wait.
+  static void PrepareCapture();
   /// A box blur that repeats the border; the result is opaque.
   static Picture Blur(Picture image, int radius, int iterations);
 

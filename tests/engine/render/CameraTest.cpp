@@ -149,7 +149,15 @@ TEST_F(Cameras, EveryParticleShapeShowsAndHidesBehindMeshes) {
     emitter.shape = shape;
     EXPECT_GT(redPixels(), 100) << static_cast<int>(shape);
   }
-  AddBox({0, 2, 0}, {10, 1, 10}, {.color = Green});
+  // The particles spread far beyond a small box, so they are drawn after its samples are resolved.
+  MeshRenderer& box = AddBox({0, 2, 0}, {3, 1, 3}, {.color = Green});
+  const Picture picture = Renderer::ReadScreen();
+  EXPECT_GT(CountPixels(picture, [](Color pixel) { return pixel.r > 0.5f; }), 100);
+  for (const Vec3 onTop : {Vec3(0, 2.5f, 0), Vec3(1.2f, 2.5f, -1.2f), Vec3(-1.2f, 2.5f, 1.2f)}) {
+    const Color seen = SeenAt(picture, onTop);
+    EXPECT_TRUE(seen.g > 0.5f && seen.r < 0.05f) << "at " << onTop.x << ", " << onTop.z;
+  }
+  box.GetNode().SetLocalScale({10, 1, 10});
   EXPECT_EQ(redPixels(), 0);
 }
 
