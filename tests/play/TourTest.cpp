@@ -171,6 +171,9 @@ TEST_P(Tour, ShowsTheMainScreensAndTheirPopups) {
     player.Wait(0.4);
     Pose(player, size, "lockedDiorama" + std::to_string(moment), {CellOf("0062_TulipFarm")});
   }
+  // Once the toast has gone, the list goes to the one to play.
+  player.Wait(2);
+  Pose(player, size, "lockedDioramaPointed");
 }
 
 TEST_P(Tour, ShowsAContestFromItsGuideToItsPodium) {

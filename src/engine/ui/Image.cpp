@@ -69,6 +69,7 @@ void Image::Paint(Painter& painter, const Rect& rect) {
   if (shadow.color.a > 0) PaintShadow(painter, mark.rect);
 
   mark.texture = texture;
+  if (texture && keepAspect && cropToFill) mark.uv = CroppedPart(mark.rect);
   mark.textureStamp = texture ? texture->Stamp() : 0;
   mark.effects = {Clamp01(unpainted), shine > 0 && shine < 1 ? shine : 0};
   if (texture && slices != Insets{}) return PaintSliced(painter, mark, slices);
@@ -76,10 +77,16 @@ void Image::Paint(Painter& painter, const Rect& rect) {
 }
 
 Rect Image::Fitted(const Rect& rect) const {
-  if (!keepAspect || !texture) return rect;
+  if (!keepAspect || cropToFill || !texture) return rect;
   const Vec2 scales = rect.Size() / Vec2(texture->Size());
   const Vec2 reach = Vec2(texture->Size()) * std::min(scales.x, scales.y) / 2.0f;
   return Rect::Between(rect.Center() - reach, rect.Center() + reach);
+}
+
+Rect Image::CroppedPart(const Rect& rect) const {
+  const Vec2 scales = rect.Size() / Vec2(texture->Size());
+  const Vec2 shown = scales / std::max(scales.x, scales.y);
+  return Rect::Between((Vec2(1) - shown) / 2.0f, (Vec2(1) + shown) / 2.0f);
 }
 
 void Image::PaintShadow(Painter& painter, const Rect& rect) const {

@@ -21,6 +21,8 @@ class Image : public Drawable {
   std::shared_ptr<Texture> texture;
   /// Shows the whole picture, undistorted and centred.
   bool keepAspect = false;
+  /// With `keepAspect`: fills the whole rectangle, undistorted, and cuts off what the picture has beyond it.
+  bool cropToFill = false;
   /// Borders of the picture, in its pixels, that keep their size while the middle stretches.
   Insets slices;
   /// The share of the picture, from the top, that is shown as unpainted clay.
@@ -46,6 +48,8 @@ class Image : public Drawable {
 
  private:
   Rect Fitted(const Rect& rect) const;
+  /// The middle part of the picture that has the rectangle's shape.
+  Rect CroppedPart(const Rect& rect) const;
   void PaintShadow(Painter& painter, const Rect& rect) const;
 };
 

@@ -1,7 +1,12 @@
 #include "game/catalogue/DioramaGroupView.h"
 
+#include <algorithm>
+
+#include "engine/core/Log.h"
 #include "game/catalogue/DioramaGroupList.h"
 #include "game/catalogue/DioramaListItem.h"
+#include "game/player/PlayData.h"
+#include "game/ui/MessagePopup.h"
 
 namespace kestrapine {
 
@@ -31,6 +36,37 @@ DioramaListItem* DioramaGroupView::HighlightItem(int level, int index, bool high
 
 void DioramaGroupView::StopHighlightItem() {
   if (highlightTarget) highlightTarget->Highlight(false);
+}
+
+void DioramaGroupView::HighlightIncompletedAfter(MessagePopup* toast) {
+  if (toast) awaitedToast = *toast;
+  if (awaiting.IsRunning()) return;
+  if (!awaitedToast) {
+    HighlightIncompleted();
+    return;
+  }
+  awaiting = Start(HighlightWhenGone());
+}
+
+Routine DioramaGroupView::HighlightWhenGone() {
+  co_await Until([this] { return !awaitedToast; });
+  HighlightIncompleted();
+}
+
+void DioramaGroupView::HighlightIncompleted() {
+  const int level = PlayData::CurrentLevel();
+  const auto group = groupData.find(level);
+  if (group == groupData.end()) return;
+  StopHighlightItem();
+
+  const std::vector<DioramaListItemData>& rows = group->second.dataList;
+  const auto unfinished = std::ranges::find_if(
+      rows, [](const DioramaListItemData& row) { return !PlayData::IsCompleteDiorama(row.ID); });
+  if (unfinished == rows.end()) {
+    Log::Error("no diorama!");
+    return;
+  }
+  HighlightItem(level, unfinished - rows.begin(), true);
 }
 
 void DioramaGroupView::OnCreated() {

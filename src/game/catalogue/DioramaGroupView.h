@@ -11,6 +11,7 @@ namespace kestrapine {
 class DioramaGroupItem;
 class DioramaGroupList;
 class DioramaListItem;
+class MessagePopup;
 
 /// Lists dioramas in groups, by the level that they require.
 class DioramaGroupView : public Component {
@@ -26,15 +27,23 @@ class DioramaGroupView : public Component {
   /// Also brings the cell into view. Null when there is no such group or cell.
   DioramaListItem* HighlightItem(int level, int index, bool highlight);
   void StopHighlightItem();
+  /// Points at the first unfinished diorama of the player's level, once the toast has gone, so that the
+  /// list does not move from under it. With none, and none still awaited, at once.
+  void HighlightIncompletedAfter(MessagePopup* toast);
 
  protected:
   void OnCreated() override;
 
  private:
   DioramaGroupItem* GroupOf(int level) const;
+  void HighlightIncompleted();
+  Routine HighlightWhenGone();
 
   std::map<int, DioramaListGroupData> groupData;
   Ref<DioramaListItem> highlightTarget;
+  /// The latest toast that the pointing waits for.
+  Ref<MessagePopup> awaitedToast;
+  RoutineHandle awaiting;
 };
 
 }  // namespace kestrapine

@@ -52,9 +52,8 @@ void DioramaListItem::OnClickButton() {
     if (PlayData::CurrentLevel() < Data.Level()) {
       MessagePopup* toast = PopupManager::Instance()->ShowMessage(
           Locale::Get("achievement.level.desc", Data.Level()), ToastDuration);
-      DioramaListItem* toPlay = HighlightIncompleted();
-      if (toast) toast->KeepClearOf({GetNode(), toPlay ? Ref<Node>(toPlay->GetNode()) : Ref<Node>()});
-      return;
+      if (toast) toast->KeepClearOf({GetNode()});
+      return Panel().HomeListUI().HighlightIncompletedAfter(toast);
     }
   }
   if (PlayData::IsUnlockedDiorama(Data.ID)) return LoadDiorama();
@@ -148,23 +147,6 @@ void DioramaListItem::OfferPreview() {
   if (!Application::IsDebug()) return;
   PopupManager::Instance()->Confirm("[DEV]", "테스트 하시겠습니까?", "", "",
                                     {this, &DioramaListItem::LoadDiorama});
-}
-
-DioramaListItem* DioramaListItem::HighlightIncompleted() {
-  DioramaGroupView& catalogue = Panel().HomeListUI();
-  const int level = PlayData::CurrentLevel();
-  const auto group = catalogue.GroupData().find(level);
-  if (group == catalogue.GroupData().end()) return nullptr;
-  catalogue.StopHighlightItem();
-
-  const std::vector<DioramaListItemData>& rows = group->second.dataList;
-  const auto unfinished = std::ranges::find_if(
-      rows, [](const DioramaListItemData& row) { return !PlayData::IsCompleteDiorama(row.ID); });
-  if (unfinished == rows.end()) {
-    Log::Error("no diorama!");
-    return nullptr;
-  }
-  return catalogue.HighlightItem(level, unfinished - rows.begin(), true);
 }
 
 }  // namespace kestrapine

@@ -51,8 +51,6 @@ class DioramaListItem : public ListItemRenderer<DioramaListItemData> {
   void LoadDiorama();
   void UnlockAndLoadDiorama();
   void OfferPreview();
-  /// Gives the cell that it points at, if any.
-  DioramaListItem* HighlightIncompleted();
 
   bool isHighlighted = false;
   /// In degrees.

@@ -36,6 +36,7 @@ ContestEntryThumbnail& ContestEntryThumbnail::Build(Node& parent, std::string na
   view.back = back;
   view.thumbnail = Widgets::AddPicture(node, "picture", Place::Fill());
   view.thumbnail->corners = Theme::PictureRadius;
+  view.thumbnail->cropToFill = true;
   view.loadingSpinner = LoadingSpinner::Build(node, 72, Theme::White).GetNode();
   const Place middle = Place::Share(Vec2(0.3f), Vec2(0.7f));
   view.placeholder = Widgets::AddIcon(node, "placeholder", middle, "landscape", Theme::White).GetNode();

@@ -1,5 +1,6 @@
 #include "game/shop/ShopView.h"
 
+#include "engine/ui/Canvas.h"
 #include "engine/ui/ScrollView.h"
 #include "game/shop/ShopItem.h"
 #include "game/shop/ShopUIPanel.h"
@@ -13,6 +14,9 @@ namespace {
 constexpr float Padding = 18;
 constexpr float BannerHeight = 236;
 constexpr float TileHeight = 440;
+/// A phone's width of shelf. A wider screen centres it, so that banners keep their shape and tiles their
+/// size.
+constexpr float ShelfWidth = Canvas::Width - 2 * Theme::Margin;
 
 /// A card with a picture on a pastel. Its price tag lies over the picture's foot.
 ShopItem& AddCell(Node& list, const Place& place, const Place& picturePlace, Color pastel) {
@@ -56,7 +60,7 @@ void AddTile(Node& list) {
 }
 
 Node& AddSection(Node& content, std::string name, const std::string& headingKey) {
-  Node& section = Widgets::AddColumn(content, std::move(name), Place::Height(0).FitHeight(), 12);
+  Node& section = Widgets::AddColumn(content, std::move(name), Place::Sized(ShelfWidth, 0).FitHeight(), 12);
   Widgets::AddText(section, "heading", Place::Height(72), headingKey,
                    Theme::Heading.Aligned(Align::Left).OneLine());
   return section;

@@ -76,7 +76,7 @@ TEST_F(UiDrawing, ShapesHaveTheirCornersOutlinesShadowsAndFills) {
   EXPECT_NEAR(Ink(100, 700, 400, 400), 0.5f * glm::pi<float>() * 100 * 100, 120);
 }
 
-TEST_F(UiDrawing, PicturesStandUprightFittedSlicedOrUnpainted) {
+TEST_F(UiDrawing, PicturesStandUprightFittedCroppedSlicedOrUnpainted) {
   const auto addFlag = [&](const Place& place) -> Image& {
     Image& image = Add<Image>(canvas, place);
     image.texture = Flag();
@@ -86,6 +86,12 @@ TEST_F(UiDrawing, PicturesStandUprightFittedSlicedOrUnpainted) {
   addFlag(Box(0, 400, 200, 400)).slices = {.top = 10};
   addFlag(Box(400, 400, 200, 400)).unpainted = 0.5f;
   addFlag(Box(800, 400, 200, 400)).fillAmount = 0.5f;
+  // A band a little wider than the middle half: a wide rectangle that crops the picture shows only it.
+  Picture banded({16, 16}, Blue);
+  for (int pixel = 16 * 3; pixel < 16 * 13; ++pixel) banded.Set(pixel % 16, pixel / 16, Red);
+  Image& cropped = Add<Image>(canvas, Box(500, 0, 400, 200));
+  cropped.texture = std::make_shared<Texture>(banded);
+  cropped.keepAspect = cropped.cropToFill = true;
   Look();
   EXPECT_THAT(At(200, 150), Shows(Red));
   EXPECT_THAT(At(200, 50), Shows(Blue));
@@ -96,6 +102,8 @@ TEST_F(UiDrawing, PicturesStandUprightFittedSlicedOrUnpainted) {
   EXPECT_THAT(At(500, 500), Shows(Blue));
   EXPECT_THAT(At(890, 500), Shows(Blue));
   EXPECT_THAT(At(910, 500), Shows(Paper));
+  for (const Vec2 corner : {Vec2(504, 4), Vec2(896, 196), Vec2(700, 100)})
+    EXPECT_THAT(At(corner.x, corner.y), Shows(Red));
 }
 
 TEST_F(UiDrawing, MasksClipAndGroupsFade) {

@@ -8,6 +8,7 @@ namespace {
 
 using testing::Contains;
 using testing::HasSubstr;
+using testing::Not;
 
 const std::string Camp = "0056_AutumnCamp";
 const std::string Harbour = "0057_HarbourLight";
@@ -48,6 +49,11 @@ TEST(Catalogue, ADioramaAboveThePlayersLevelPointsAtTheUnfinishedOneEvenInAClose
   player.Tap(CellOf(Harbour));
   player.Wait(1);
   EXPECT_THAT(player.Look().Texts(), Contains("Reach level 2 to unlock this."));
+  // The list stays still under the toast, and a second tap meanwhile changes nothing.
+  EXPECT_FALSE(IsPointedAt(player, Camp));
+  player.Tap(CellOf(Harbour));
+  player.Wait(2);
+  EXPECT_THAT(player.Look().Texts(), Not(Contains("Reach level 2 to unlock this.")));
   EXPECT_TRUE(IsPointedAt(player, Camp));
   EXPECT_FALSE(IsPointedAt(player, FirstDiorama));
   EXPECT_EQ(StoredProgress(player, Harbour), -1);
