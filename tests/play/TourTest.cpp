@@ -14,6 +14,8 @@ namespace {
 
 const std::string Camp = "0056_AutumnCamp";
 const std::string Harbour = "0057_HarbourLight";
+/// Its strip holds more tabs than even a tablet shows.
+const std::string TwilightFair = "0065_TwilightFair";
 
 /// A phone, a tall phone and a tablet.
 const std::vector<std::string> Sizes = {"540x960", "1080x2400", "1536x2048"};
@@ -140,6 +142,23 @@ TEST_P(Tour, LeadsFromTheCatalogueThroughAPuzzleIntoTheEditor) {
   player.Tap("content/" + Harbour);
   player.Wait(2);
   Pose(player, size, "editor");
+}
+
+// The strip opens at "All", its far end; a tab chosen while the edge cuts it comes whole into view.
+TEST_P(Tour, BringsAChosenPuzzleTabWhollyIntoView) {
+  const std::string size = GetParam();
+  Player player = PlayerInPuzzle(TwilightFair, SizedTo(size));
+  player.Wait(1);
+  Pose(player, size, "puzzleTabs");
+  // A is out of sight on each screen; the strip is dragged until the edge cuts it in half.
+  const UiNode first = player.Look().All("tab(A)").front();
+  const Vec2 from = first.clip.Center();
+  player.Drag(from, from + Vec2(first.clip.x - first.rect.x - first.rect.width / 2, 0));
+  const UiNode cut = player.Look().All("tab(A)").front();
+  ASSERT_FALSE(Holds(cut.clip, cut.rect)) << "the strip was not dragged so far that the edge cuts tab A";
+  player.Tap("tab(A)");
+  player.Wait(1);
+  Pose(player, size, "puzzleFirstTab");
 }
 
 TEST_P(Tour, ShowsTheMainScreensAndTheirPopups) {
