@@ -226,6 +226,22 @@ TEST_P(Tour, ShowsAContestFromItsGuideToItsPodium) {
   Pose(player, size, "reward");
 }
 
+// A guide speaks only on its own screen: leaving the contest in its first message ends the rest.
+TEST_P(Tour, EndsTheContestGuideWhenItsScreenIsLeft) {
+  const std::string size = GetParam();
+  Player player = PlayerInMain({}, SizedTo(size));
+  player.Tap("contestButton");
+  player.Wait(1.5);
+  ASSERT_TRUE(player.Sees("MessagePopup"));
+  player.Tap("myDioramasButton");
+  player.Wait(1.5);
+  Pose(player, size, "guideLeft");
+  for (int moment = 0; moment < 8; ++moment) {
+    EXPECT_FALSE(player.Sees("MessagePopup")) << player.Text("MessagePopup");
+    player.Wait(1.5);
+  }
+}
+
 TEST_P(Tour, GuidesTheEditorsFirstStepsClearOfWhatTheyPointAt) {
   const std::string size = GetParam();
   Player player = PlayerInMain({.tutorial = 2}, SizedTo(size));

@@ -49,11 +49,16 @@ void MessagePopup::Show(const std::string& message, Align childAlignment) {
   canvasGroup->alpha = 0;
   shownFor = 0;
   closeAt.reset();
+  screen.reset();
   isGoing = false;
 }
 
 void MessagePopup::KeepClearOf(std::vector<Ref<Node>> nodes) {
   clearOf = std::move(nodes);
+}
+
+void MessagePopup::GoWhenLeft(Ref<Node> shownOn) {
+  screen = std::move(shownOn);
 }
 
 void MessagePopup::Close(float delay) {
@@ -86,6 +91,7 @@ void MessagePopup::OnCreated() {
 
 void MessagePopup::OnFrame() {
   if (isGoing) return;
+  if (screen && (!*screen || !(*screen)->IsActiveInHierarchy())) return ForceClose();
   if (IsCovered()) {
     canvasGroup->alpha = 0;
     return;

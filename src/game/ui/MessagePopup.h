@@ -28,6 +28,8 @@ class MessagePopup : public Popup {
   /// Moves the bubble up or down, as little as it can from where its alignment puts it, so that it covers
   /// none of these nodes. A node that has gone, or is inactive, no longer counts.
   void KeepClearOf(std::vector<Ref<Node>> nodes);
+  /// Goes at once when the screen it speaks of is hidden or has gone.
+  void GoWhenLeft(Ref<Node> screen);
 
   using Popup::Close;
   /// Fades out after `delay` seconds of being seen and then goes, interactable or not.
@@ -45,6 +47,7 @@ class MessagePopup : public Popup {
 
   Align alignment{};
   std::vector<Ref<Node>> clearOf;
+  std::optional<Ref<Node>> screen;
   /// Seconds seen, and when the fade out begins on that clock.
   float shownFor = 0;
   std::optional<float> closeAt;
