@@ -33,9 +33,10 @@ bool Holds(const Rect& outer, const Rect& inner) {
 }
 
 /// No control outside a scrolling list is cut by the screen's edge, the selected tab of every strip is
-/// whole, and no guide message covers what a pointer points at, nor any of the `subjects`.
+/// whole, and no guide message covers what a pointer points at, nor any of the `subjects`, nor any of the
+/// `areas` of the screen that no node stands for.
 void ExpectWhole(Player& player, const std::string& size, const std::string& where,
-                 const std::vector<std::string>& subjects = {}) {
+                 const std::vector<std::string>& subjects = {}, const std::vector<Rect>& areas = {}) {
   const Ui ui = player.Look();
   const Rect screen = Rect::Between(Vec2(0), ScreenOf(size));
   std::vector<UiNode> lists, pointers, bubbles;
@@ -64,15 +65,19 @@ void ExpectWhole(Player& player, const std::string& size, const std::string& whe
       EXPECT_TRUE(bubble.rect.Intersection(pointer.rect).IsEmpty())
           << where << ", " << size << ": the message covers " << pointer.path;
     }
+    for (const Rect& area : areas) {
+      EXPECT_TRUE(bubble.rect.Intersection(area).IsEmpty())
+          << where << ", " << size << ": the message covers what it speaks of";
+    }
   }
 }
 
 /// tools/screenshots.sh names a folder for the README's pictures, which are the phone's; the other sizes
 /// go into folders of their own beside them.
 void Pose(Player& player, const std::string& size, const std::string& name,
-          const std::vector<std::string>& subjects = {}) {
+          const std::vector<std::string>& subjects = {}, const std::vector<Rect>& areas = {}) {
   player.ExpectReadable();
-  ExpectWhole(player, size, name, subjects);
+  ExpectWhole(player, size, name, subjects, areas);
   if (const char* folder = std::getenv("KESTRAPINE_PICTURES")) {
     const std::filesystem::path base(folder);
     const std::filesystem::path target = size == PhoneSize ? base : base / size;
@@ -159,6 +164,18 @@ TEST_P(Tour, BringsAChosenPuzzleTabWhollyIntoView) {
   player.Tap("tab(A)");
   player.Wait(1);
   Pose(player, size, "puzzleFirstTab");
+}
+
+// The first puzzle's message, once the first piece is in, asks for a swipe across the model it stands beside.
+TEST_P(Tour, TeachesTheFirstPuzzleClearOfTheModel) {
+  const std::string size = GetParam();
+  Player player(SizedTo(size));
+  WaitForPuzzle(player);
+  PlacePiece(player, Targets(player).front());
+  player.WaitFor("messageText");
+  player.Wait(1);
+  Pose(player, size, "turnGuide", {"progressGroup", "itemPanel/tabs"},
+       {ToRect(player.Do("pieces")["model"])});
 }
 
 TEST_P(Tour, ShowsTheMainScreensAndTheirPopups) {
