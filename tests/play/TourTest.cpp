@@ -14,6 +14,8 @@ namespace {
 
 const std::string Camp = "0056_AutumnCamp";
 const std::string Harbour = "0057_HarbourLight";
+/// Its strip holds more tabs than even a tablet shows.
+const std::string TwilightFair = "0065_TwilightFair";
 
 /// A phone, a tall phone and a tablet.
 const std::vector<std::string> Sizes = {"540x960", "1080x2400", "1536x2048"};
@@ -31,9 +33,10 @@ bool Holds(const Rect& outer, const Rect& inner) {
 }
 
 /// No control outside a scrolling list is cut by the screen's edge, the selected tab of every strip is
-/// whole, and no guide message covers what a pointer points at, nor any of the `subjects`.
+/// whole, and no guide message covers what a pointer points at, nor any of the `subjects`, nor any of the
+/// `areas` of the screen that no node stands for.
 void ExpectWhole(Player& player, const std::string& size, const std::string& where,
-                 const std::vector<std::string>& subjects = {}) {
+                 const std::vector<std::string>& subjects = {}, const std::vector<Rect>& areas = {}) {
   const Ui ui = player.Look();
   const Rect screen = Rect::Between(Vec2(0), ScreenOf(size));
   std::vector<UiNode> lists, pointers, bubbles;
@@ -62,15 +65,19 @@ void ExpectWhole(Player& player, const std::string& size, const std::string& whe
       EXPECT_TRUE(bubble.rect.Intersection(pointer.rect).IsEmpty())
           << where << ", " << size << ": the message covers " << pointer.path;
     }
+    for (const Rect& area : areas) {
+      EXPECT_TRUE(bubble.rect.Intersection(area).IsEmpty())
+          << where << ", " << size << ": the message covers what it speaks of";
+    }
   }
 }
 
 /// tools/screenshots.sh names a folder for the README's pictures, which are the phone's; the other sizes
 /// go into folders of their own beside them.
 void Pose(Player& player, const std::string& size, const std::string& name,
-          const std::vector<std::string>& subjects = {}) {
+          const std::vector<std::string>& subjects = {}, const std::vector<Rect>& areas = {}) {
   player.ExpectReadable();
-  ExpectWhole(player, size, name, subjects);
+  ExpectWhole(player, size, name, subjects, areas);
   if (const char* folder = std::getenv("KESTRAPINE_PICTURES")) {
     const std::filesystem::path base(folder);
     const std::filesystem::path target = size == PhoneSize ? base : base / size;
@@ -142,6 +149,35 @@ TEST_P(Tour, LeadsFromTheCatalogueThroughAPuzzleIntoTheEditor) {
   Pose(player, size, "editor");
 }
 
+// The strip opens at "All", its far end; a tab chosen while the edge cuts it comes whole into view.
+TEST_P(Tour, BringsAChosenPuzzleTabWhollyIntoView) {
+  const std::string size = GetParam();
+  Player player = PlayerInPuzzle(TwilightFair, SizedTo(size));
+  player.Wait(1);
+  Pose(player, size, "puzzleTabs");
+  // A is out of sight on each screen; the strip is dragged until the edge cuts it in half.
+  const UiNode first = player.Look().All("tab(A)").front();
+  const Vec2 from = first.clip.Center();
+  player.Drag(from, from + Vec2(first.clip.x - first.rect.x - first.rect.width / 2, 0));
+  const UiNode cut = player.Look().All("tab(A)").front();
+  ASSERT_FALSE(Holds(cut.clip, cut.rect)) << "the strip was not dragged so far that the edge cuts tab A";
+  player.Tap("tab(A)");
+  player.Wait(1);
+  Pose(player, size, "puzzleFirstTab");
+}
+
+// The first puzzle's message, once the first piece is in, asks for a swipe across the model it stands beside.
+TEST_P(Tour, TeachesTheFirstPuzzleClearOfTheModel) {
+  const std::string size = GetParam();
+  Player player(SizedTo(size));
+  WaitForPuzzle(player);
+  PlacePiece(player, Targets(player).front());
+  player.WaitFor("messageText");
+  player.Wait(1);
+  Pose(player, size, "turnGuide", {"progressGroup", "itemPanel/tabs"},
+       {ToRect(player.Do("pieces")["model"])});
+}
+
 TEST_P(Tour, ShowsTheMainScreensAndTheirPopups) {
   const std::string size = GetParam();
   Player player = PlayerInMain({.gems = 120}, SizedTo(size));
@@ -208,6 +244,22 @@ TEST_P(Tour, ShowsAContestFromItsGuideToItsPodium) {
   player.TapAt(player.Look().Visible("receive").at(0).Center());
   player.Wait(1.5);
   Pose(player, size, "reward");
+}
+
+// A guide speaks only on its own screen: leaving the contest in its first message ends the rest.
+TEST_P(Tour, EndsTheContestGuideWhenItsScreenIsLeft) {
+  const std::string size = GetParam();
+  Player player = PlayerInMain({}, SizedTo(size));
+  player.Tap("contestButton");
+  player.Wait(1.5);
+  ASSERT_TRUE(player.Sees("MessagePopup"));
+  player.Tap("myDioramasButton");
+  player.Wait(1.5);
+  Pose(player, size, "guideLeft");
+  for (int moment = 0; moment < 8; ++moment) {
+    EXPECT_FALSE(player.Sees("MessagePopup")) << player.Text("MessagePopup");
+    player.Wait(1.5);
+  }
 }
 
 TEST_P(Tour, GuidesTheEditorsFirstStepsClearOfWhatTheyPointAt) {

@@ -160,7 +160,8 @@ void ContestVoteTabUI::ShowTutorialGuide() {
   guideHiglighter->SetActive(isDue);
   if (!isDue) return;
   PopupManager::Instance()->ShowMessages({"ui.tutorial.contest01", "ui.tutorial.contest02", BuildFirstKey},
-                                         ToastDuration, {toolbar, Ref<Node>(submitButton->GetNode())});
+                                         ToastDuration, GetNode(),
+                                         {toolbar, Ref<Node>(submitButton->GetNode())});
 }
 
 void ContestVoteTabUI::OpenGuidePopup() {

@@ -6,6 +6,7 @@
 #include "engine/ui/StateAnimator.h"
 #include "engine/ui/UiRect.h"
 #include "game/data/GameData.h"
+#include "game/models/MeshBoundsHelper.h"
 #include "game/player/PlayData.h"
 #include "game/puzzle/PuzzleCameraHandler.h"
 #include "game/puzzle/PuzzleItemList.h"
@@ -80,6 +81,11 @@ Routine PuzzleTutor::TeachTurning() {
   co_await Seconds(1);
 
   message = PopupManager::Instance()->OpenMessagePopup(Locale::Get("ui.tutorial.rotate"), Align::Center);
+  // It asks for a swipe across the model, so it stands in the sky beside it, and clear of the progress.
+  message->KeepClearOf({ui->progressGroup});
+  message->KeepClearOfArea([model = manager.GetPuzzle().currentModel] {
+    return model ? MeshBoundsHelper::GetRect(*model) : Rect{};
+  });
   co_await Seconds(1);
   message->SetInteractable(true);
   co_await Until([this] { return !message; });

@@ -5,13 +5,19 @@
 
 namespace kestrapine {
 
+/// The puzzle's strip of set tabs. Whichever way a tab is selected, the strip scrolls so that it is whole.
 class SetItemTabButtonList : public ListUI<SetItemTabButton, ItemGroupData*> {
  public:
-  /// Also scrolls the strip to it.
   void SelectTab(int index) {
     SetItemTabButton& tab = *GetList().at(index);
-    SnapTo(tab);
     tab.Select(true);
+    ShowWhole(tab);
+  }
+
+ protected:
+  void OnClickItem(SetItemTabButton& item) override {
+    ShowWhole(item);
+    ListUI::OnClickItem(item);
   }
 };
 

@@ -49,11 +49,20 @@ void MessagePopup::Show(const std::string& message, Align childAlignment) {
   canvasGroup->alpha = 0;
   shownFor = 0;
   closeAt.reset();
+  screen.reset();
   isGoing = false;
 }
 
 void MessagePopup::KeepClearOf(std::vector<Ref<Node>> nodes) {
   clearOf = std::move(nodes);
+}
+
+void MessagePopup::KeepClearOfArea(std::function<Rect()> screenRect) {
+  clearOfAreas.push_back(std::move(screenRect));
+}
+
+void MessagePopup::GoWhenLeft(Ref<Node> shownOn) {
+  screen = std::move(shownOn);
 }
 
 void MessagePopup::Close(float delay) {
@@ -86,6 +95,7 @@ void MessagePopup::OnCreated() {
 
 void MessagePopup::OnFrame() {
   if (isGoing) return;
+  if (screen && (!*screen || !(*screen)->IsActiveInHierarchy())) return ForceClose();
   if (IsCovered()) {
     canvasGroup->alpha = 0;
     return;
@@ -103,7 +113,7 @@ void MessagePopup::OnFrame() {
 
 void MessagePopup::StandClear() {
   std::erase_if(clearOf, [](const Ref<Node>& node) { return !node; });
-  if (clearOf.empty() || !bubble || !messageText) return;
+  if ((clearOf.empty() && clearOfAreas.empty()) || !bubble || !messageText) return;
   const float scale = Canvas::ScaleFactor();
   const Rect screen = UiRect::Of(*this).ScreenRect();
   const Rect box = UiRect::Of(*bubble).ScreenRect();
@@ -113,11 +123,13 @@ void MessagePopup::StandClear() {
   const Insets insets = Canvas::SafeInsets();
   const Span room{screen.y + insets.bottom * scale + margin, screen.Max().y - insets.top * scale - margin};
   std::vector<Span> taken;
-  for (const Ref<Node>& node : clearOf) {
-    if (!node->IsActiveInHierarchy()) continue;
-    const Rect rect = UiRect::Of(*node).ScreenRect();
+  const auto take = [&](const Rect& rect) {
     taken.push_back({rect.y - ClearGap * scale, rect.Max().y + ClearGap * scale});
+  };
+  for (const Ref<Node>& node : clearOf) {
+    if (node->IsActiveInHierarchy()) take(UiRect::Of(*node).ScreenRect());
   }
+  for (const auto& area : clearOfAreas) take(area());
   const std::vector<Span> free = FreeSpans(room, taken);
   if (free.empty()) return;
 

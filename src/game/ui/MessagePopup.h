@@ -1,8 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
+#include "engine/math/Rect.h"
 #include "game/ui/Popup.h"
 
 namespace kestrapine {
@@ -28,6 +30,11 @@ class MessagePopup : public Popup {
   /// Moves the bubble up or down, as little as it can from where its alignment puts it, so that it covers
   /// none of these nodes. A node that has gone, or is inactive, no longer counts.
   void KeepClearOf(std::vector<Ref<Node>> nodes);
+  /// The same for a part of the screen that no node stands for, such as the picture of a model: the
+  /// function gives its rectangle in pixels, as it is at each frame.
+  void KeepClearOfArea(std::function<Rect()> screenRect);
+  /// Goes at once when the screen it speaks of is hidden or has gone.
+  void GoWhenLeft(Ref<Node> screen);
 
   using Popup::Close;
   /// Fades out after `delay` seconds of being seen and then goes, interactable or not.
@@ -45,6 +52,8 @@ class MessagePopup : public Popup {
 
   Align alignment{};
   std::vector<Ref<Node>> clearOf;
+  std::vector<std::function<Rect()>> clearOfAreas;
+  std::optional<Ref<Node>> screen;
   /// Seconds seen, and when the fade out begins on that clock.
   float shownFor = 0;
   std::optional<float> closeAt;

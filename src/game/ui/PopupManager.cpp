@@ -55,9 +55,9 @@ MessagePopup* PopupManager::ShowMessage(const std::string& msg, float duration) 
   return &ShowTimedMessage(msg, duration);
 }
 
-void PopupManager::ShowMessages(std::vector<std::string> messages, float duration,
+void PopupManager::ShowMessages(std::vector<std::string> messages, float duration, Node& screen,
                                 std::vector<Ref<Node>> clearOf) {
-  Start(ShowInTurn(std::move(messages), duration, std::move(clearOf)));
+  Start(ShowInTurn(std::move(messages), duration, Ref<Node>(screen), std::move(clearOf)));
 }
 
 void PopupManager::OpenLockedAchievementPopup(const AchievementData& data, Align childAlignment,
@@ -134,11 +134,13 @@ Routine PopupManager::HoldBackRepeats(std::string message, float seconds) {
   std::erase(showingMessageKeys, message);
 }
 
-Routine PopupManager::ShowInTurn(std::vector<std::string> keys, float duration,
+Routine PopupManager::ShowInTurn(std::vector<std::string> keys, float duration, Ref<Node> screen,
                                  std::vector<Ref<Node>> clearOf) {
   for (const std::string& key : keys) {
+    if (!screen || !screen->IsActiveInHierarchy()) co_return;
     MessagePopup& toast = ShowTimedMessage(Locale::Get(key), duration);
     toast.KeepClearOf(clearOf);
+    toast.GoWhenLeft(screen);
     const double shownAt = Time::Now();
     const Ref<MessagePopup> shown(toast);
     while (shown) co_await NextFrame();

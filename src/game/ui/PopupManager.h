@@ -52,9 +52,11 @@ class PopupManager : public Singleton<PopupManager> {
   MessagePopup& OpenMessagePopup(const std::string& message, Align childAlignment);
   /// A timed toast of a finished text. Null when the same text was shown less than twice `duration` ago.
   MessagePopup* ShowMessage(const std::string& msg, float duration);
-  /// Timed toasts of text keys, one after the other, each once the one before has gone. Each keeps clear of
-  /// the nodes, as `MessagePopup::KeepClearOf` says.
-  void ShowMessages(std::vector<std::string> messages, float duration, std::vector<Ref<Node>> clearOf = {});
+  /// Timed toasts of text keys, one after the other, each once the one before has gone, for as long as
+  /// `screen` shows: leaving it ends them. Each keeps clear of the nodes, as `MessagePopup::KeepClearOf`
+  /// says.
+  void ShowMessages(std::vector<std::string> messages, float duration, Node& screen,
+                    std::vector<Ref<Node>> clearOf = {});
   void OpenLockedAchievementPopup(const AchievementData& data, Align childAlignment,
                                   std::vector<Ref<Node>> clearOf = {});
 
@@ -87,7 +89,8 @@ class PopupManager : public Singleton<PopupManager> {
 
   MessagePopup& ShowTimedMessage(const std::string& message, float duration);
   Routine HoldBackRepeats(std::string message, float seconds);
-  Routine ShowInTurn(std::vector<std::string> keys, float duration, std::vector<Ref<Node>> clearOf);
+  Routine ShowInTurn(std::vector<std::string> keys, float duration, Ref<Node> screen,
+                     std::vector<Ref<Node>> clearOf);
 
   std::vector<std::string> showingMessageKeys;
   Ref<WaitingPopup> waitingPopup;

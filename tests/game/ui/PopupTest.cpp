@@ -113,13 +113,24 @@ TEST_F(PopupTest, TimedToastsAreNotRepeatedAndTakeTurns) {
   EXPECT_TRUE(popups->ShowMessage("Saved", 0));
   Wait(1.5);
 
-  popups->ShowMessages({"ui.btn.ok", "ui.btn.cancel"}, 1.5f);
+  Node& page = Widgets::AddArea(*screen, "page", Place::Fill());
+  popups->ShowMessages({"ui.btn.ok", "ui.btn.cancel"}, 1.5f, page);
   for (const char* text : {"OK", "Cancel"}) {
     Wait(1);
     ASSERT_EQ(PopupCount(), 1);
     EXPECT_EQ(Scenes::Find<MessagePopup>()->messageText->Text(), text);
     Wait(2);
   }
+  EXPECT_EQ(PopupCount(), 0);
+
+  // Leaving the page ends them, and coming back brings none of them back.
+  popups->ShowMessages({"ui.btn.ok", "ui.btn.cancel"}, 1.5f, page);
+  Wait(1);
+  page.SetActive(false);
+  Wait(1);
+  EXPECT_EQ(PopupCount(), 0);
+  page.SetActive(true);
+  Wait(4);
   EXPECT_EQ(PopupCount(), 0);
 }
 

@@ -24,6 +24,7 @@ const Command pieces("pieces", [](Call& call) {
   call.answer["placed"] = manager->GetPuzzle().CompletedCount();
   call.answer["total"] = manager->GetPuzzle().TotalCount();
   call.answer["tab"] = shown ? Json(shown->name) : Json();
+  call.answer["model"] = ToJson(MeshBoundsHelper::GetRect(*manager->GetPuzzle().currentModel));
 
   Json& tabs = call.answer["tabs"] = Json::array();
   for (const SetItemTabButton* tab : manager->ui->setItemTabButtonList->GetList()) {
