@@ -89,8 +89,10 @@ void ContestComments::ShowList() {
 
 void ContestComments::Report(const Failure& failure, bool isShown) {
   const bool isClosed = failure.code == static_cast<int>(server::Status::Conflict);
+  // An entry withdrawn meanwhile takes no comments either.
+  const bool isGone = failure.code == static_cast<int>(server::Status::NotFound);
   isClosed ? ContestAlerts::VotingEnded() : ContestAlerts::RequestFailed(failure);
-  if (!isClosed || !isShown) return;
+  if (!(isClosed || isGone) || !isShown) return;
   StopTakingComments();
   onContestEnded.Emit();
 }

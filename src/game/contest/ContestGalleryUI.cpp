@@ -256,13 +256,13 @@ void ContestGalleryUI::Like() {
 
   const auto onLiked = [] { PlayData::IncreaseStats(Statistics::ContestGiveLikes, 1); };
   const auto onFailure = [this, shown = showing](const Failure& failure) {
-    if (failure.code != static_cast<int>(server::Status::Conflict)) {
-      if (shown == showing) SetLiked(false);
-      return ContestAlerts::RequestFailed(failure);
-    }
-    ContestAlerts::VotingEnded();
+    const bool isClosed = failure.code == static_cast<int>(server::Status::Conflict);
+    // An entry withdrawn meanwhile takes no hearts either.
+    const bool isGone = failure.code == static_cast<int>(server::Status::NotFound);
+    isClosed ? ContestAlerts::VotingEnded() : ContestAlerts::RequestFailed(failure);
     if (shown == showing) SetLiked(false);
-    OnVotingEnded();
+    // A closed contest closes every entry of it; a withdrawn one only itself.
+    if (isClosed || (isGone && shown == showing)) OnVotingEnded();
   };
   DBManager::Instance()->Like(data.contestNo, data.key, {this, onLiked}, {this, onFailure});
 }

@@ -97,6 +97,32 @@ TEST(ClosedContest, TakesNoHeartsOrCommentsAndItsResultsAgreeWithTheHeartsShown)
   EXPECT_EQ(stored(), before);
 }
 
+TEST(WithdrawnEntry, TakesNoHeartsOrCommentsOnceTheBackEndHasSaidSo) {
+  const ContestServer server;
+  ApiClient rival = server.NewRival();
+  const std::string key = rival.ReserveKey();
+  Json patch = ApiClient::Submission(key);
+  patch["meta/en/1/" + key]["t"] = "Barn";
+  rival.Call("PATCH", "/db", patch);
+  Player liker = Contestant("Pier", server.Url());
+  Player commenter = Contestant("Shed", server.Url());
+  for (Player* player : {&liker, &commenter}) {
+    OpenContests(*player);
+    OpenEntry(*player, "Barn");
+  }
+  rival.Call("PATCH", "/db", ApiClient::Withdrawal(key));
+
+  const std::string gone = "This entry has been withdrawn from the contest.";
+  liker.Tap("likeButton");
+  EXPECT_EQ(DismissAlert(liker), gone);
+  WriteComment(commenter, "Lovely");
+  EXPECT_EQ(DismissAlert(commenter), gone);
+  for (Player* player : {&liker, &commenter}) {
+    ExpectOnlyShown(*player, "0", {});
+    player->TakeErrors();
+  }
+}
+
 /// The device's local time, so far from the true time.
 std::string ClockOff(std::chrono::hours offset) {
   const auto now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now() + offset);
