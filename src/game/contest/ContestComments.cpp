@@ -36,7 +36,8 @@ ContestComments& ContestComments::Build(Node& column) {
   view.commentList->ResetAnchoredPosition = false;
   view.commentList->onClickItem.Connect(&view, &ContestComments::OnRemoveButtonClick);
   view.commentList->onInitItem.Connect(&view, [&view](CommentListItem& item) {
-    if (!view.takesComments) item.button->GetNode().SetActive(false);
+    // One that is still being posted has no key to remove it by.
+    if (!view.takesComments || item.Data.key.empty()) item.button->GetNode().SetActive(false);
   });
   view.noCommentsText =
       Widgets::AddText(scroll.GetNode(), "noCommentsText", Place::Fill().InsetX(Theme::Margin),

@@ -123,6 +123,24 @@ TEST(WithdrawnEntry, TakesNoHeartsOrCommentsOnceTheBackEndHasSaidSo) {
   }
 }
 
+TEST(Comments, CanBeRemovedOnceTheBackEndHasTakenThem) {
+  const ContestServer server;
+  const std::string barn = server.AddEntry("Barn");
+  Player player = Contestant("Pier", server.Url());
+  OpenContests(player);
+  OpenEntry(player, "Barn");
+  player.Tap("likeButton");
+  player.WaitUntil("the heart taken", [&] { return server.Get("meta/en/1/" + barn + "/l") == 1; });
+  player.Do("network hold");
+  WriteComment(player, "Lovely");
+  EXPECT_EQ(ListedComments(player), Texts{"Lovely"});
+  EXPECT_FALSE(player.Sees("removeButton"));
+  player.Do("network on");
+  player.WaitFor("removeButton");
+  RemoveComment(player);
+  player.WaitUntil("the comment removed", [&] { return server.Get("meta/en/1/" + barn + "/c") == 0; });
+}
+
 /// The device's local time, so far from the true time.
 std::string ClockOff(std::chrono::hours offset) {
   const auto now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now() + offset);
