@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "bench/BareLoop.h"
 #include "bench/BenchGame.h"
 #include "bench/FrameTimes.h"
@@ -10,6 +12,7 @@
 #include "game/data/DioramaData.h"
 #include "game/puzzle/PuzzleManager.h"
 #include "game/screens/MainUI.h"
+#include "game/screens/SettingsView.h"
 #include "game/ui/Popup.h"
 #include "game/ui/PopupManager.h"
 #include "game/ui/SceneSwitch.h"
@@ -156,7 +159,7 @@ BENCHMARK(IdleScreens)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 /// The first frame of two popups in a row, one after the other, each over the median frame of their opening.
 /// A popup blurs a picture of the screen behind it in its first frame.
-void TimePopups(BenchGame& game, FrameTimes& firsts, FrameTimes& usual) {
+void TimePopups(BenchGame& game, FrameTimes& firsts, FrameTimes& usual, const std::function<Popup&()>& open) {
   constexpr int OpeningFrames = 20;
   game.Step(RestFrames);
   for (int popup = 0; popup < 2; ++popup) {
@@ -165,7 +168,7 @@ void TimePopups(BenchGame& game, FrameTimes& firsts, FrameTimes& usual) {
       FrameTimes one;
       // As a tap opens it, within the frame.
       one.Time([&] {
-        if (frame == 0) shown = &PopupManager::Instance()->Alert("Kestrapine", "A popup over the screen");
+        if (frame == 0) shown = &open();
         game.Step();
       });
       (frame == 0 ? firsts : usual).Add(one);
@@ -179,21 +182,33 @@ FrameTimes Only(const FrameTimes& frames, std::size_t index) {
   return {{frames.clock.at(index)}, {frames.processor.at(index)}};
 }
 
+Popup& OpenAlert() {
+  return PopupManager::Instance()->Alert("Kestrapine", "A popup over the screen");
+}
+
+Popup& OpenSettings() {
+  return PopupManager::Instance()->OpenPopup(SettingsView::Build);
+}
+
 /// The first popup since the start, on the main screen, and the first in the largest puzzle, each over a
-/// usual frame; and a later one for each.
+/// usual frame; and a later one for each. Then the first settings, with many texts and pictures of their
+/// own, on the main screen.
 void FirstPopupOverUsualFrame(benchmark::State& state) {
   BenchGame game;
-  FrameTimes firsts, usual, puzzleFirsts, puzzleUsual;
+  FrameTimes firsts, usual, puzzleFirsts, puzzleUsual, settingsFirsts, settingsUsual;
   while (state.KeepRunning()) {
     game.OpenScene(SceneSwitch::MainScene);
-    TimePopups(game, firsts, usual);
+    TimePopups(game, firsts, usual, OpenAlert);
+    TimePopups(game, settingsFirsts, settingsUsual, OpenSettings);
     OpenLargestPuzzle(game, state);
-    TimePopups(game, puzzleFirsts, puzzleUsual);
+    TimePopups(game, puzzleFirsts, puzzleUsual, OpenAlert);
   }
   Only(firsts, 0).ReportOver(usual, state);
   Only(firsts, 1).ReportOver(usual, state, "later.");
   Only(puzzleFirsts, 0).ReportOver(puzzleUsual, state, "puzzle.");
   Only(puzzleFirsts, 1).ReportOver(puzzleUsual, state, "puzzle.later.");
+  Only(settingsFirsts, 0).ReportOver(settingsUsual, state, "settings.");
+  Only(settingsFirsts, 1).ReportOver(settingsUsual, state, "settings.later.");
 }
 BENCHMARK(FirstPopupOverUsualFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
 

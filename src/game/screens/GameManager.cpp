@@ -1,6 +1,7 @@
 #include "game/screens/GameManager.h"
 
 #include "engine/core/Application.h"
+#include "engine/core/MainThread.h"
 #include "engine/core/Time.h"
 #include "engine/device/Device.h"
 #include "engine/render/Camera.h"
@@ -20,6 +21,7 @@
 #include "game/player/PlayData.h"
 #include "game/puzzle/PuzzleManager.h"
 #include "game/screens/MainUI.h"
+#include "game/screens/SettingsView.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/text/Locale.h"
 #include "game/ui/BackButtonHandler.h"
@@ -106,6 +108,7 @@ void GameManager::OnCreated() {
 
 void GameManager::OnFirstFrame() {
   CaptureAndBlurUI::PrepareCapture();
+  MainThread::Post(SettingsView::PrepareFonts);
   StartMusic();
   if (PlayData::IsLoaded()) PlayData::AutoSave();
   // A first puzzle that cannot be opened has been reported; the catalogue is the way on from there.

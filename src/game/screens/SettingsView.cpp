@@ -2,6 +2,7 @@
 
 #include "engine/ui/StackLayout.h"
 #include "engine/ui/ToggleGroup.h"
+#include "engine/ui/text/Fonts.h"
 #include "game/screens/SettingsPopup.h"
 #include "game/text/Locale.h"
 #include "game/ui/DialogFrame.h"
@@ -144,6 +145,11 @@ void AddSmallPrint(SettingsPopup& popup, Node& card) {
 }
 
 }  // namespace
+
+void PrepareFonts() {
+  for (const Language language : Locale::availableLanguage)
+    Fonts::Prepare(Locale::Get(language, "ui.settings.language.btn"));
+}
 
 void Build(Node& node) {
   node.name = "SettingsPopup";

@@ -1,9 +1,11 @@
 #include "game/ui/CaptureAndBlurUI.h"
 
+#include "engine/core/MainThread.h"
 #include "engine/core/Scenes.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "game/ui/SceneScaffold.h"
 
@@ -61,7 +63,15 @@ void CaptureAndBlurUI::InitCameras() {
 }
 
 void CaptureAndBlurUI::PrepareCapture() {
-  CaptureScreen(Vec2(Screen::Size()) * DefaultResolutionScale, ScreenShotMode::All);
+  // A popup takes the picture on screen where that is current, so the capture waits for the scene's first
+  // frame to be drawn, and goes the same way.
+  MainThread::Post(
+      [] { CaptureScreen(Vec2(Screen::Size()) * DialogResolutionScale(), ScreenShotMode::All); });
+}
+
+float CaptureAndBlurUI::DialogResolutionScale() {
+  // As soft on a small screen as on a large one.
+  return DefaultResolutionScale / Canvas::ScaleFactor();
 }
 
 Picture CaptureAndBlurUI::Blur(Picture image, int radius, int iterations) {

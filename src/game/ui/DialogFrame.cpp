@@ -1,6 +1,5 @@
 #include "game/ui/DialogFrame.h"
 
-#include "engine/ui/Canvas.h"
 #include "engine/ui/StateAnimator.h"
 #include "engine/ui/UiGroup.h"
 #include "game/audio/PlayClickFx.h"
@@ -40,8 +39,7 @@ void AddBlurredBackdrop(Node& popup) {
   Image& blurImage = Widgets::AddBackdrop(popup, "blurImage", Color::Clear());
   auto& blur = popup.Add<CaptureAndBlurUI>();
   blur.blurImage = blurImage;
-  // As soft on a small screen as on a large one.
-  blur.resolusionScale /= Canvas::ScaleFactor();
+  blur.resolusionScale = CaptureAndBlurUI::DialogResolutionScale();
   Widgets::AddBackdrop(popup, "backdrop", Theme::Dim);
 }
 
