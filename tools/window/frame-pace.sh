@@ -5,6 +5,9 @@
 # Wake-ups are the main thread's sleeps, counted by strace; pictures are calls of SDL_GL_SwapWindow,
 # counted by a gdb breakpoint. Each is taken alone, so that neither slows the other's count.
 set -euo pipefail
+for tool in strace gdb; do
+  command -v "$tool" >/dev/null || { echo "This needs $tool: apt-get install strace gdb" >&2; exit 1; }
+done
 pid=$1
 seconds=${2:-4}
 

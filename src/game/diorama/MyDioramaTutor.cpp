@@ -93,7 +93,8 @@ Routine MyDioramaTutor::ShowMessages(std::string firstKey, std::string secondKey
   // A popup over the first holds it, and so the second too.
   const Ref<MessagePopup> first = messagePopups.back();
   const double shownAt = Time::Now();
-  while (first) co_await NextFrame();
+  const auto isGone = [first] { return !first; };
+  co_await Until(isGone);
   co_await Seconds(static_cast<float>(std::max(0.0, 2 * MessageDuration - (Time::Now() - shownAt))));
   ShowMessage(secondKey, true);
 }

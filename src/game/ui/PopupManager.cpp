@@ -142,8 +142,8 @@ Routine PopupManager::ShowInTurn(std::vector<std::string> keys, float duration, 
     toast.KeepClearOf(clearOf);
     toast.GoWhenLeft(screen);
     const double shownAt = Time::Now();
-    const Ref<MessagePopup> shown(toast);
-    while (shown) co_await NextFrame();
+    const auto isGone = [shown = Ref<MessagePopup>(toast)] { return !shown; };
+    co_await Until(isGone);
     co_await Seconds(static_cast<float>(std::max(0.0, 2 * duration - (Time::Now() - shownAt))));
   }
 }
