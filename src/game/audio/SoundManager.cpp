@@ -12,12 +12,17 @@ constexpr float MusicFadeSeconds = 2;
 constexpr float LoopFadeSeconds = 3;
 constexpr float LowVolume = 0.2f;
 
+/// Null for a member that has no file.
 template <class Id>
-std::shared_ptr<AudioClip> Cached(std::map<Id, std::shared_ptr<AudioClip>>& clips, const std::string& folder,
-                                  Id id) {
-  const auto [entry, isNew] = clips.try_emplace(id);
-  if (isNew) entry->second = Resources::Find<AudioClip>(folder + std::string(Enums::Name(id)));
-  return entry->second;
+void ReadAll(std::map<Id, std::shared_ptr<AudioClip>>& clips, const std::string& folder) {
+  for (const Id id : Enums::Get<Id>())
+    clips[id] = Resources::Find<AudioClip>(folder + std::string(Enums::Name(id)));
+}
+
+template <class Id>
+std::shared_ptr<AudioClip> Find(const std::map<Id, std::shared_ptr<AudioClip>>& clips, Id id) {
+  const auto entry = clips.find(id);
+  return entry == clips.end() ? nullptr : entry->second;
 }
 
 Tween Fade(AudioSource& source, float volume, float seconds) {
@@ -39,6 +44,9 @@ void BringUp(AudioSource& source, Tween& fade, float volume, SoundStartMode star
 void SoundManager::OnCreated() {
   PersistentSingleton::OnCreated();
   if (GetNode().IsBeingDestroyed()) return;
+  // Read at once, so that no effect waits for its file in the frame that plays it.
+  ReadAll(sfxClipsDic, "Sound/Sfx/");
+  ReadAll(BGMClipDic, "Sound/BGM/");
 
   for (Ref<AudioSource>* source : {&bgmSource, &sfxSource, &loopSfxSource})
     *source = GetNode().Add<AudioSource>();
@@ -98,11 +106,11 @@ void SoundManager::StopLoopingSFx() {
 }
 
 std::shared_ptr<AudioClip> SoundManager::ClipOf(SfxClip effect) {
-  return Cached(sfxClipsDic, "Sound/Sfx/", effect);
+  return Find(sfxClipsDic, effect);
 }
 
 std::shared_ptr<AudioClip> SoundManager::ClipOf(BGMClip track) {
-  return Cached(BGMClipDic, "Sound/BGM/", track);
+  return Find(BGMClipDic, track);
 }
 
 }  // namespace kestrapine

@@ -42,7 +42,7 @@ class SoundManager : public PersistentSingleton<SoundManager> {
   void OnCreated() override;
 
  private:
-  /// Clips are read when they are first played, and then kept. Null for one that has no file.
+  /// Null for one that has no file.
   std::shared_ptr<AudioClip> ClipOf(SfxClip effect);
   std::shared_ptr<AudioClip> ClipOf(BGMClip track);
 
