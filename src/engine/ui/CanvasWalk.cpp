@@ -15,7 +15,8 @@ void ApplyGroup(CanvasItem& item) {
   const UiGroup* group = item.rect->GetParts().group.Get();
   if (!group || !group->IsEnabled()) return;
   item.alpha *= Clamp01(group->alpha);
-  item.blocksPointer = item.blocksPointer && group->blocksPointer;
+  item.blocksPointer = item.blocksPointer && group->blocksPointer && !group->isRehearsal;
+  item.clip.isShut = item.clip.isShut || group->isRehearsal;
 }
 
 void ApplyMask(CanvasItem& item) {

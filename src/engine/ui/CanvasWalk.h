@@ -15,6 +15,8 @@ struct Clip {
   /// The innermost rounded mask; there is none while the radius is 0.
   Rect rounded;
   float radius = 0;
+  /// Lets no pixel through, though what it clips is drawn.
+  bool isShut = false;
 
   bool operator==(const Clip&) const = default;
 };

@@ -42,6 +42,7 @@ std::vector<UiElement> Canvases::Elements() {
   std::vector<UiElement> elements;
   for (const Canvas* canvas : Sorted()) {
     WalkCanvas(*canvas, [&](const CanvasItem& item) {
+      if (item.clip.isShut) return false;
       elements.push_back(
           {&item.rect->GetNode(), item.transform.Around(item.localRect), item.clip.rect, item.alpha});
       return true;

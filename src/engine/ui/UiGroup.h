@@ -13,6 +13,10 @@ class UiGroup final : public Component {
   bool interactable = true;
   /// When false, the pointer passes through.
   bool blocksPointer = true;
+  /// When true, its node and all below it are drawn with every pixel shut out, and the pointer and the
+  /// list of elements pass them by. What their first drawing compiles and uploads is then ready before
+  /// they are shown for real, with nothing changed on screen.
+  bool isRehearsal = false;
 
   /// The node's group, which is added when it has none.
   static UiGroup& Of(Node& node);

@@ -78,7 +78,7 @@ void PuzzleManager::OnFirstFrame() {
   framedScreenSize = Screen::Size();
   framedWidening = Widening();
   StartGame();
-  CaptureAndBlurUI::PrepareCapture();
+  PopupManager::Instance()->Rehearse(PopupManager::Instance()->alertPopupPrefab);
 }
 
 void PuzzleManager::StartGame() {

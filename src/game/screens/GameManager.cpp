@@ -1,7 +1,6 @@
 #include "game/screens/GameManager.h"
 
 #include "engine/core/Application.h"
-#include "engine/core/MainThread.h"
 #include "engine/core/Time.h"
 #include "engine/device/Device.h"
 #include "engine/render/Camera.h"
@@ -107,8 +106,9 @@ void GameManager::OnCreated() {
 }
 
 void GameManager::OnFirstFrame() {
-  CaptureAndBlurUI::PrepareCapture();
-  MainThread::Post(SettingsView::PrepareFonts);
+  const Ref<PopupManager> popups = PopupManager::Instance();
+  popups->Rehearse(popups->alertPopupPrefab);
+  popups->Rehearse(SettingsView::Build);
   StartMusic();
   if (PlayData::IsLoaded()) PlayData::AutoSave();
   // A first puzzle that cannot be opened has been reported; the catalogue is the way on from there.

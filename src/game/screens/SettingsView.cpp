@@ -146,11 +146,6 @@ void AddSmallPrint(SettingsPopup& popup, Node& card) {
 
 }  // namespace
 
-void PrepareFonts() {
-  for (const Language language : Locale::availableLanguage)
-    Fonts::Prepare(Locale::Get(language, "ui.settings.language.btn"));
-}
-
 void Build(Node& node) {
   node.name = "SettingsPopup";
   auto& popup = node.Add<SettingsPopup>();

@@ -1,6 +1,5 @@
 #include "game/ui/CaptureAndBlurUI.h"
 
-#include "engine/core/MainThread.h"
 #include "engine/core/Scenes.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
@@ -60,13 +59,6 @@ Picture OneDimensialBlur(const Picture& image, int radius, Axis axis) {
 void CaptureAndBlurUI::InitCameras() {
   uiCamera = CameraNamed(SceneScaffold::UICameraName);
   backgroundCamera = CameraNamed(SceneScaffold::BackgroundCameraName);
-}
-
-void CaptureAndBlurUI::PrepareCapture() {
-  // A popup takes the picture on screen where that is current, so the capture waits for the scene's first
-  // frame to be drawn, and goes the same way.
-  MainThread::Post(
-      [] { CaptureScreen(Vec2(Screen::Size()) * DialogResolutionScale(), ScreenShotMode::All); });
 }
 
 float CaptureAndBlurUI::DialogResolutionScale() {

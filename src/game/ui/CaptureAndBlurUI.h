@@ -26,9 +26,6 @@ class CaptureAndBlurUI : public Component {
 
   /// Finds the present scene's cameras.
   static void InitCameras();
-  /// The first drawing into a capture compiles and uploads what it needs. Done once the scene has drawn
-  /// its first frame, it spares the first popup that wait.
-  static void PrepareCapture();
   /// Of the dialogs' backdrops.
   static float DialogResolutionScale();
   /// A box blur that repeats the border; the result is opaque.

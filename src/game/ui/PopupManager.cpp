@@ -4,11 +4,13 @@
 
 #include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/UiGroup.h"
 #include "engine/ui/UiRect.h"
 #include "game/data/AchievementData.h"
 #include "game/player/PlayData.h"
 #include "game/text/Locale.h"
 #include "game/ui/BackButtonHandler.h"
+#include "game/ui/CaptureAndBlurUI.h"
 #include "game/ui/ConfirmPopup.h"
 #include "game/ui/LockedAchievementPopup.h"
 #include "game/ui/WaitingPopup.h"
@@ -109,6 +111,28 @@ Popup& PopupManager::PlacePopup(const Node::Builder& popupTemplate, Callback<> o
   BackButtonHandler::Instance()->AddOpenedUI(*node);
   (popup.useCanvasCamera ? popupUILayerCamera : popupUILayerOverlay)->Adopt(std::move(node));
   return popup;
+}
+
+void PopupManager::Rehearse(const Node::Builder& popupTemplate) {
+  Start(RehearseOnce(popupTemplate));
+}
+
+Routine PopupManager::RehearseOnce(Node::Builder popupTemplate) {
+  // A popup takes the picture on screen where that is current, so the rehearsal waits for it.
+  co_await EndOfFrame();
+  auto node = std::make_unique<Node>("Rehearsal");
+  node->layer = Layers::Interface;
+  UiRect::Of(*node);
+  popupTemplate(*node);
+  UiGroup::Of(*node).isRehearsal = true;
+  const Popup& popup = *node->Get<Popup>();
+  // First, so that it covers no toast.
+  const Ref<Node> rehearsal =
+      &(popup.useCanvasCamera ? popupUILayerCamera : popupUILayerOverlay)->Adopt(std::move(node));
+  rehearsal->SetSiblingIndex(0);
+  if (auto* blur = rehearsal->Get<CaptureAndBlurUI>()) blur->StartCaptureAndBlur();
+  co_await EndOfFrame();
+  if (rehearsal) rehearsal->Destroy();
 }
 
 void PopupManager::RemovePopup(Popup& popup) {

@@ -66,6 +66,12 @@ class PopupManager : public Singleton<PopupManager> {
   /// True, with an alert, when there is no network.
   bool ShowRequiredConnectionIf();
 
+  /// The first popup of a kind that a scene shows would compile and upload what it draws, lay out its
+  /// texts and capture its backdrop for the first time, all in the frame that opens it. Called as the
+  /// scene starts, this draws one from the template once the first frame is on screen, with every pixel
+  /// shut out, and then removes it. It makes no sound and takes no input.
+  void Rehearse(const Node::Builder& popupTemplate);
+
   // Each of these is defined beside the popup that it opens.
   CloudPopup& OpenCloudPopup(bool toSave);
   /// Downloads the notice first. With `forceShow` the player asked for it: they wait, and hear of a failure.
@@ -89,6 +95,7 @@ class PopupManager : public Singleton<PopupManager> {
 
   MessagePopup& ShowTimedMessage(const std::string& message, float duration);
   Routine HoldBackRepeats(std::string message, float seconds);
+  Routine RehearseOnce(Node::Builder popupTemplate);
   Routine ShowInTurn(std::vector<std::string> keys, float duration, Ref<Node> screen,
                      std::vector<Ref<Node>> clearOf);
 

@@ -1,6 +1,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/Canvases.h"
 #include "engine/ui/Icon.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -114,6 +115,19 @@ TEST_F(UiDrawing, MasksClipAndGroupsFade) {
   EXPECT_THAT(At(400, 204), Shows(Color{0.5f, 0.5f, 0.5f}));
   EXPECT_THAT(At(400, 196), Shows(Paper));
   EXPECT_THAT(At(210, 210), Shows(Paper));
+}
+
+TEST_F(UiDrawing, ARehearsalIsDrawnWithNoPixelAndPassedByThePointer) {
+  Node& rehearsal = Add<Image>(canvas, Box(200, 200, 400, 400), Red, 20).GetNode();
+  Add<Label>(rehearsal, Place::Fill(), "Soon");
+  UiGroup::Of(rehearsal).isRehearsal = true;
+  Look();
+  // The paper, the shape and its text.
+  EXPECT_GE(Renderer::Statistics().drawCalls, 3);
+  for (const int x : {210, 400, 590}) EXPECT_THAT(At(x, 400), Shows(Paper));
+  const Drawable* hit = Canvases::HitTest(Vec2(200, 200));
+  EXPECT_TRUE(hit == nullptr || &hit->GetNode() == canvas.Children().front());
+  for (const UiElement& element : Canvases::Elements()) EXPECT_NE(element.node, &rehearsal);
 }
 
 TEST_F(UiDrawing, ALongListTakesFewDrawCallsAndKeepsItsOrder) {

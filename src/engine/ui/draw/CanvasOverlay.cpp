@@ -131,7 +131,7 @@ void CanvasOverlay::Apply(const BatchState& state, IVec2 targetSize) {
 
   const Vec2 toTarget = Vec2(targetSize) / screenSize;
   const IVec2 min = glm::round(state.clip.rect.Min() * toTarget);
-  const IVec2 max = glm::round(state.clip.rect.Max() * toTarget);
+  const IVec2 max = state.clip.isShut ? min : IVec2(glm::round(state.clip.rect.Max() * toTarget));
   glScissor(min.x, min.y, max.x - min.x, max.y - min.y);
   SetEnabled(GL_BLEND, !state.isOpaque);
 }

@@ -113,15 +113,6 @@ int Fonts::Revision() {
   return library.revision;
 }
 
-void Fonts::Prepare(const std::string& text) {
-  const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
-  for (int offset = 0; offset < std::ssize(text);) {
-    UChar32 character = 0;
-    U8_NEXT_OR_FFFD(bytes, offset, static_cast<int>(text.size()), character);
-    For(character);
-  }
-}
-
 Font& Fonts::For(char32_t character) {
   Font*& font = library.byCharacter[character];
   if (!font) font = &Choose(character);

@@ -20,8 +20,6 @@ class Fonts {
   /// The text family's font when none has the character. Throws when no font is installed at all.
   static Font& For(char32_t character);
   static Font& ForIcons();
-  /// Opens the fonts that the characters of a UTF-8 text need, so that its first showing need not.
-  static void Prepare(const std::string& text);
 };
 
 }  // namespace kestrapine
