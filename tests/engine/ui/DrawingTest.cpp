@@ -158,6 +158,21 @@ TEST_F(UiDrawing, TextAndIconsLandInTheirRectanglesAfterTheAtlasHasFilled) {
   EXPECT_NEAR(Ink(128, 328, 184, 184), 90 * 90, 100);
 }
 
+TEST_F(UiDrawing, GlyphsAreCarriedOverWhenTheAtlasGrows) {
+  Add<Label>(canvas, Box(100, 100, 800, 100), "Kept", TextStyle{.size = 60, .align = Align::Left});
+  Look();
+  const float kept = Ink(100, 100, 800, 100);
+  // A few large sizes fill the atlas and make it grow, but not as far as it goes.
+  auto& giant = Add<Label>(canvas, Box(0, 900, 1080, 900), "WM", TextStyle{.wraps = false, .minScale = 1});
+  for (int size = 600; size <= 620; size += 4) {
+    giant.style.size = size;
+    Step();
+  }
+  Look();
+  EXPECT_NEAR(Ink(100, 100, 800, 100), kept, kept * 0.01f);
+  EXPECT_GT(Ink(0, 900, 1080, 900), 10000);
+}
+
 TEST_F(UiDrawing, OnlyAChangeThatShowsIsDrawn) {
   auto& label = Add<Label>(canvas, Box(0, 0, 400, 100), "Same");
   auto& offScreen = Add<Image>(canvas, Box(2000, 0, 100, 100));

@@ -37,13 +37,33 @@ const GlyphAtlas::Entry& GlyphAtlas::Get(Font& font, std::uint32_t glyph, float 
 }
 
 bool GlyphAtlas::MakeRoom() {
-  entries.clear();
-  shelves.clear();
   isFull = false;
-  if (side == LargestSide) return false;
-  side *= 2;
-  texture = {};
+  if (side == LargestSide) {
+    entries.clear();
+    shelves.clear();
+    return false;
+  }
+  Grow();
   return true;
+}
+
+void GlyphAtlas::Grow() {
+  const int oldSide = std::exchange(side, 2 * side);
+  // Those that found no room try again.
+  std::erase_if(entries, [](const auto& entry) { return entry.second.rect.IsEmpty(); });
+  for (auto& [key, entry] : entries) {
+    entry.uv = Rect::Between(entry.uv.Min() / 2.0f, entry.uv.Max() / 2.0f);
+  }
+  if (!texture) return;
+  GlObject larger = Gl::MakeTexture({side, side}, GL_RGBA8);
+  GLint bound = 0;
+  glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &bound);
+  const GlObject reading(GlObject::Kind::Framebuffer);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, reading.Name());
+  glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.Name(), 0);
+  glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, oldSide, oldSide);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, bound);
+  texture = std::move(larger);
 }
 
 void GlyphAtlas::Bind() {

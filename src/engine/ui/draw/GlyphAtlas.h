@@ -32,7 +32,8 @@ class GlyphAtlas {
   const Entry& Get(Font& font, std::uint32_t glyph, float pixelsPerEm, float shift);
   /// A glyph has found no room since the last `MakeRoom`.
   bool IsFull() const { return isFull; }
-  /// Forgets every glyph, and grows. False when it was as large as it gets.
+  /// Grows, keeping its glyphs, so that a screen that fills it need not rasterise them again. When it is
+  /// as large as it gets, forgets every glyph instead, and gives false.
   bool MakeRoom();
 
   void Bind();
@@ -43,6 +44,7 @@ class GlyphAtlas {
     int height;
   };
 
+  void Grow();
   std::optional<IVec2> Reserve(IVec2 size);
   Entry Store(const GlyphBitmap& bitmap);
 
