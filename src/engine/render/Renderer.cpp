@@ -137,10 +137,12 @@ void PaintFrame(const Frame& frame, RenderTexture* target) {
 
 /// A camera that the screen shows from where it stands gives the target the picture on screen, scaled,
 /// instead of drawing its meshes again. What moved since, such as water, is as the player last saw it.
+/// The interface is drawn as it is now, so a change to it since, such as the popup that asks for the
+/// picture, leaves the camera's picture good.
 bool PaintShownInto(const Camera& camera, RenderTexture& target) {
   const Frame& shown = workshop->shown;
   const auto view = std::ranges::find(shown.views, &camera, &View::camera);
-  if (workshop->isStale || view == shown.views.end() || view->scenery.IsEmpty()) return false;
+  if (view == shown.views.end() || view->scenery.IsEmpty()) return false;
   if (camera.PreciseViewProjection(shown.size) != view->scenery.viewProjection) return false;
   GatherOverlay();
   target.BindAsTarget();
