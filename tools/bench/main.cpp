@@ -47,9 +47,19 @@ class OutFiles {
             fmt::format("{}{}", OutFormatOption, format)};
   }
 
-  void Merge() const {
-    if (!out) return;
+  /// False, having said so, when the file cannot be written.
+  bool Merge() const {
+    if (!out) return true;
     std::ofstream file(*out);
+    Write(file);
+    file.close();
+    if (file) return true;
+    fmt::print(stderr, "Could not write {}\n", *out);
+    return false;
+  }
+
+ private:
+  void Write(std::ofstream& file) const {
     if (format == "json") {
       nlohmann::ordered_json whole;
       for (const std::filesystem::path& part : parts) {
@@ -62,15 +72,22 @@ class OutFiles {
       file << whole.dump(2) << '\n';
       return;
     }
-    // A table's head is given once.
+    // The machine is told of once, and a table's head only where its columns change.
+    std::string lastHead;
     for (std::size_t i = 0; i < parts.size(); ++i) {
       std::string text = Read(parts[i]);
-      if (format == "csv" && i > 0) text.erase(0, text.find('\n') + 1);
+      if (format == "csv") {
+        const std::size_t head = text.find("\nname,");
+        if (head != std::string::npos && i > 0) text.erase(0, head + 1);
+        const std::size_t headStart = i > 0 || head == std::string::npos ? 0 : head + 1;
+        const std::string headLine = text.substr(headStart, text.find('\n', headStart) - headStart);
+        if (headLine == lastHead) text.erase(headStart, headLine.size() + 1);
+        lastHead = headLine;
+      }
       file << text;
     }
   }
 
- private:
   std::optional<std::string> out;
   std::string format;
   TempFolder folder;
@@ -103,7 +120,7 @@ int RunEachAlone(std::vector<std::string> command) {
     fmt::print(stderr, "{} failed:\n{}", name, outcome.errors);
     exitCode = 1;
   }
-  outFiles.Merge();
+  if (!outFiles.Merge()) exitCode = 1;
   return exitCode;
 }
 
