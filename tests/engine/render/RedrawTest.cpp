@@ -100,6 +100,17 @@ TEST_F(Redraw, OnlyWhatAChangeTouchesIsDrawnAgain) {
   }
 }
 
+TEST_F(Redraw, BackdropsTakeThePictureOnScreenThoughTheInterfaceHasChanged) {
+  // As a popup's backdrop takes each camera in turn, in the frame in which the popup appears.
+  overlay.hasChanged = true;
+  RenderTexture backdrop({32, 32});
+  const std::int64_t before = Renderer::Statistics().drawnViews;
+  camera.Render(backdrop);
+  camera.Render(backdrop);
+  EXPECT_EQ(Renderer::Statistics().drawnViews, before);
+  EXPECT_EQ(DrawnIn(1).frames, 1);
+}
+
 TEST_F(Redraw, WaterMovesInStepsAndLeavesTheShadowsAlone) {
   ground.mesh = Water::CutIntoFacets(*ground.mesh, 0.2f);
   ground.GetNode().Add<Water>();
