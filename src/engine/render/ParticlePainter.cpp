@@ -25,11 +25,14 @@ constexpr const char* FragmentShader = R"(
 const int Disc = 0, Puff = 1, Sparkle = 2, Glow = 3, Confetti = 4, Petal = 5;
 // A program for each shape keeps the others' work out of every pixel.
 const int shape = SHAPE;
+// The corners of the pixels to leave alone.
+uniform vec4 except;
 flat in vec4 color;
 in vec2 point;
 out vec4 result;
 
 void main() {
+  if (all(greaterThanEqual(gl_FragCoord.xy, except.xy)) && all(lessThan(gl_FragCoord.xy, except.zw))) discard;
   vec2 p = abs(point);
   float radius = length(p);
   float pixel = length(fwidth(point));
@@ -65,7 +68,12 @@ void main() {
 
 }  // namespace
 
-void ParticlePainter::Paint(const Scenery& scenery) {
+void ParticlePainter::Paint(const Scenery& scenery, const ParticleClip& clip) {
+  const IVec2 corner = clip.within.Min();
+  const IVec2 size = clip.within.Size();
+  Gl::SetEnabled(GL_SCISSOR_TEST, !clip.within.IsEmpty());
+  glScissor(corner.x, corner.y, size.x, size.y);
+  const Vec4 except = clip.except.IsEmpty() ? Vec4(0) : Vec4(clip.except.Min(), clip.except.Max());
   glEnable(GL_BLEND);
   glDisable(GL_CULL_FACE);
   glDepthMask(GL_FALSE);
@@ -85,9 +93,12 @@ void ParticlePainter::Paint(const Scenery& scenery) {
                             Vec3(corner * 2.0f - 1.0f, static_cast<int>(particle.shape))});
       }
     }
-    ProgramFor(cloud.particles.front().shape).Use();
+    const GlProgram& program = ProgramFor(cloud.particles.front().shape);
+    program.Use();
+    program.Set("except", except);
     stream.Draw(GL_TRIANGLES, vertices);
   }
+  glDisable(GL_SCISSOR_TEST);
 }
 
 const GlProgram& ParticlePainter::ProgramFor(ParticleShape shape) {

@@ -29,11 +29,11 @@ void SceneryPainter::PaintMeshes(const Scenery& scenery, GLuint framebuffer, Occ
   ++Gl::Statistics().drawnViews;
 }
 
-void SceneryPainter::PaintParticles(const Scenery& scenery) {
+void SceneryPainter::PaintParticles(const Scenery& scenery, const ParticleClip& clip) {
   if (scenery.clouds.empty()) return;
   SetViewport(scenery);
   glEnable(GL_DEPTH_TEST);
-  (particles ? *particles : particles.emplace()).Paint(scenery);
+  (particles ? *particles : particles.emplace()).Paint(scenery, clip);
   EndPainting();
 }
 

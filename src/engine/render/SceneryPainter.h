@@ -20,8 +20,9 @@ class SceneryPainter {
   void Paint(const Scenery& scenery, GLuint framebuffer, Occasion occasion);
   /// The same with the meshes alone, and only within the part of the region that they cover.
   void PaintMeshes(const Scenery& scenery, GLuint framebuffer, Occasion occasion);
-  /// Over what the bound framebuffer holds, tested against its depths.
-  void PaintParticles(const Scenery& scenery);
+  /// Over what the bound framebuffer holds, tested against its depths; `clip` counts from the region's
+  /// corner.
+  void PaintParticles(const Scenery& scenery, const ParticleClip& clip = {});
 
  private:
   const ShadowMap* PrepareShadows(const ShadowCasting& casting, Occasion occasion);

@@ -28,28 +28,30 @@ void SceneryPicture::Update(const Scenery& scenery, SceneryPainter& painter,
     return;
   }
 
-  // Particles may spread far beyond the meshes, and would make the samples cover all that they reach.
+  // Particles may spread far beyond the meshes, and would make the samples cover all that they reach. So
+  // only those pixels of theirs that the meshes' samples cover go with the samples, tested against their
+  // depths; the rest have nothing before them and are drawn after the samples are resolved.
+  const Rect meshPixels = Rect::Between(scenery.meshRegion.Min() - scenery.region.Min(),
+                                        scenery.meshRegion.Max() - scenery.region.Min());
   painter.PaintMeshes(scenery, framebuffer.Name(), occasion);
+  if (!meshPixels.IsEmpty()) painter.PaintParticles(scenery, {.within = meshPixels});
   pixels->BindAsTarget();
-  if (!pixelDepths)
-    pixelDepths = Gl::AttachBuffer(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, pixels->Size(), 0);
   glClearColor(0, 0, 0, 0);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  const IVec2 from = scenery.meshRegion.Min() - scenery.region.Min();
-  const IVec2 to = from + IVec2(scenery.meshRegion.Size());
-  if (!scenery.meshRegion.IsEmpty()) {
+  glClear(GL_COLOR_BUFFER_BIT);
+  if (!meshPixels.IsEmpty()) {
+    const IVec2 from = meshPixels.Min();
+    const IVec2 to = meshPixels.Max();
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer.Name());
-    glBlitFramebuffer(from.x, from.y, to.x, to.y, from.x, from.y, to.x, to.y,
-                      GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    glBlitFramebuffer(from.x, from.y, to.x, to.y, from.x, from.y, to.x, to.y, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
   }
-  painter.PaintParticles(scenery);
+  painter.PaintParticles(scenery, {.except = meshPixels});
 }
 
 void SceneryPicture::Allocate(IVec2 size, int samples) {
   // The old buffers go first, so that there are never two sets in memory.
   colors = {};
   depths = {};
-  pixelDepths = {};
   pixels = std::make_unique<RenderTexture>(size);
   framebuffer = GlObject(GlObject::Kind::Framebuffer);
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Name());

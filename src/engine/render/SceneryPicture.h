@@ -27,8 +27,6 @@ class SceneryPicture {
   GlObject colors;
   GlObject depths;
   std::unique_ptr<RenderTexture> pixels;
-  /// For the particles, which are drawn after the samples are resolved.
-  GlObject pixelDepths;
 };
 
 }  // namespace kestrapine

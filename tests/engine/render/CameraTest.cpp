@@ -149,7 +149,7 @@ TEST_F(Cameras, EveryParticleShapeShowsAndHidesBehindMeshes) {
     emitter.shape = shape;
     EXPECT_GT(redPixels(), 100) << static_cast<int>(shape);
   }
-  // The particles spread far beyond a small box, so they are drawn after its samples are resolved.
+  // The particles spread far beyond a small box, so only those over it are drawn among its samples.
   MeshRenderer& box = AddBox({0, 2, 0}, {3, 1, 3}, {.color = Green});
   const Picture picture = Renderer::ReadScreen();
   EXPECT_GT(CountPixels(picture, [](Color pixel) { return pixel.r > 0.5f; }), 100);
@@ -159,6 +159,37 @@ TEST_F(Cameras, EveryParticleShapeShowsAndHidesBehindMeshes) {
   }
   box.GetNode().SetLocalScale({10, 1, 10});
   EXPECT_EQ(redPixels(), 0);
+}
+
+TEST_F(Cameras, ParticlesBesideMeshesLookAsTheyDoWithoutSamples) {
+  Scenes::Root().AddChild("Effect").Add<ParticleEmitter>(
+      ParticleSettings{.colors = {Red.WithAlpha(0.6f)}, .rate = 40, .area = {7, 0, 7}, .size = 1.5f});
+  // Turned, the box leaves corners of the part of the screen that its samples cover to the particles.
+  AddBox({0, 2, 0}, {3, 1, 3}, {.color = Green}).GetNode().SetEulerAngles({0, 45, 0});
+  Renderer::SetQuality(0);
+  const Picture single = Renderer::ReadScreen();
+  Renderer::SetQuality(Renderer::DefaultQuality);
+  const Picture sampled = Renderer::ReadScreen();
+
+  const auto nearBox = [&](int x, int y) {
+    for (int dy = -2; dy <= 2; ++dy) {
+      for (int dx = -2; dx <= 2; ++dx) {
+        const int nx = std::clamp(x + dx, 0, single.Width() - 1);
+        const int ny = std::clamp(y + dy, 0, single.Height() - 1);
+        if (single.At(nx, ny).g > 0.02f || sampled.At(nx, ny).g > 0.02f) return true;
+      }
+    }
+    return false;
+  };
+  int reddened = 0;
+  for (int y = 0; y < single.Height(); ++y) {
+    for (int x = 0; x < single.Width(); ++x) {
+      if (nearBox(x, y)) continue;
+      reddened += single.At(x, y).r > 0.1f;
+      ASSERT_THAT(sampled.At(x, y), LooksLike(single.At(x, y))) << "at " << x << ", " << y;
+    }
+  }
+  EXPECT_GT(reddened, 500);
 }
 
 }  // namespace
