@@ -12,6 +12,7 @@
 #include "game/data/DioramaData.h"
 #include "game/puzzle/PuzzleManager.h"
 #include "game/screens/MainUI.h"
+#include "game/screens/ProfilePopup.h"
 #include "game/screens/SettingsView.h"
 #include "game/ui/Popup.h"
 #include "game/ui/PopupManager.h"
@@ -190,16 +191,22 @@ Popup& OpenSettings() {
   return PopupManager::Instance()->OpenPopup(SettingsView::Build);
 }
 
+Popup& OpenProfile() {
+  return PopupManager::Instance()->OpenPopup(ProfilePopup::Build);
+}
+
 /// The first popup since the start, on the main screen, and the first in the largest puzzle, each over a
 /// usual frame; and a later one for each. Then the first settings, with many texts and pictures of their
-/// own, on the main screen.
+/// own, and the first profile, with a grid of pictures, on the main screen.
 void FirstPopupOverUsualFrame(benchmark::State& state) {
   BenchGame game;
-  FrameTimes firsts, usual, puzzleFirsts, puzzleUsual, settingsFirsts, settingsUsual;
+  FrameTimes firsts, usual, puzzleFirsts, puzzleUsual, settingsFirsts, settingsUsual, profileFirsts,
+      profileUsual;
   while (state.KeepRunning()) {
     game.OpenScene(SceneSwitch::MainScene);
     TimePopups(game, firsts, usual, OpenAlert);
     TimePopups(game, settingsFirsts, settingsUsual, OpenSettings);
+    TimePopups(game, profileFirsts, profileUsual, OpenProfile);
     OpenLargestPuzzle(game, state);
     TimePopups(game, puzzleFirsts, puzzleUsual, OpenAlert);
   }
@@ -209,6 +216,8 @@ void FirstPopupOverUsualFrame(benchmark::State& state) {
   Only(puzzleFirsts, 1).ReportOver(puzzleUsual, state, "puzzle.later.");
   Only(settingsFirsts, 0).ReportOver(settingsUsual, state, "settings.");
   Only(settingsFirsts, 1).ReportOver(settingsUsual, state, "settings.later.");
+  Only(profileFirsts, 0).ReportOver(profileUsual, state, "profile.");
+  Only(profileFirsts, 1).ReportOver(profileUsual, state, "profile.later.");
 }
 BENCHMARK(FirstPopupOverUsualFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
 

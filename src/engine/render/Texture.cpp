@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/render/Gl.h"
+#include "engine/render/Renderer.h"
 
 namespace kestrapine {
 namespace {
@@ -48,6 +49,10 @@ std::shared_ptr<Texture> Texture::Decode(const std::string& bytes, const std::st
 
 void Texture::Bind() const {
   glBindTexture(GL_TEXTURE_2D, Name());
+}
+
+void Texture::Prepare() const {
+  if (Renderer::IsRunning()) Name();
 }
 
 int Texture::Count() {

@@ -34,6 +34,9 @@ class Texture {
 
   /// Binds it to the active texture unit.
   void Bind() const;
+  /// Moves the pixels to the graphics device now, where a renderer runs, so that the first frame that
+  /// draws it need not.
+  void Prepare() const;
 
   /// How many textures exist.
   static int Count();

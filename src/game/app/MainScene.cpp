@@ -66,7 +66,7 @@ void AddContestsAndGifts(const MainView& view, GameManager& manager) {
   view.ui.SetPanel(MainPanel::ContestEntry, ContestGalleryUI::Build(view.panels, links));
 
   GiftManager::Build(view.giftButton.GetNode());
-  MainView::OpenOnClick(view.giftButton, GiftBoxPopup::Build);
+  MainView::OpenOnClick(view.giftButton, GiftBoxPopup::Build, GiftBoxPopup::Pictures());
 }
 
 }  // namespace
@@ -82,7 +82,7 @@ void GameScenes::BuildMain(Node& root) {
   const MainView view = MainView::Build(scaffold.safeArea);
   manager.ui = view.ui;
   MainView::OpenOnClick(view.settingsButton, SettingsView::Build);
-  MainView::OpenOnClick(view.profileButton, ProfilePopup::Build);
+  MainView::OpenOnClick(view.profileButton, ProfilePopup::Build, ProfilePopup::Pictures());
   AdminMainUI::Build(scaffold.safeArea);
   root.AddChild("NoticeManager").Add<NoticeManager>();
   PlaceOnce<NetworkTimeSynchronizer>(root);

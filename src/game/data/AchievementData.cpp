@@ -81,8 +81,12 @@ std::string AchievementData::GetDesc() const {
 }
 
 std::shared_ptr<Texture> AchievementData::GetRewardIcon() const {
+  return RewardIcon().Load();
+}
+
+SpriteAsset AchievementData::RewardIcon() const {
   const auto icon = IconDict.find(std::string(Enums::Name(type)));
-  return icon == IconDict.end() ? nullptr : icon->second.Load();
+  return icon == IconDict.end() ? SpriteAsset{} : icon->second;
 }
 
 Statistics AchievementData::Achieve2Stat() const {

@@ -43,6 +43,8 @@ struct AchievementData : DataTable<AchievementData> {
   std::string GetDesc() const;
   /// Null when the type has no icon.
   std::shared_ptr<Texture> GetRewardIcon() const;
+  /// Empty for an achievement without one.
+  SpriteAsset RewardIcon() const;
   /// The statistic named like the type, or `Nothing`.
   Statistics Achieve2Stat() const;
 };

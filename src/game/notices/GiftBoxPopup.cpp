@@ -13,6 +13,7 @@ namespace kestrapine {
 namespace {
 
 constexpr float Width = 960;
+constexpr const char* EmptyPicture = "Image/UI/Icon/Shop/welcomeGift";
 /// Shows part of a fourth row, so that a longer list looks as if it scrolls.
 constexpr float ListHeight = 720;
 
@@ -21,7 +22,7 @@ Node& AddEmptyNotice(Node& body) {
       Widgets::AddColumn(body, "noListLabel", Place::Fill().InsetX(Theme::Margin), Theme::Gap, Align::Center);
   Node& disc =
       Widgets::AddPlate(notice, "disc", Place::Sized(300, 300), Theme::Lilac, Corners::Round).GetNode();
-  Widgets::AddPicture(disc, "picture", Place::Fill(44), "Image/UI/Icon/Shop/welcomeGift");
+  Widgets::AddPicture(disc, "picture", Place::Fill(44), EmptyPicture);
   Widgets::AddText(notice, "titleText", Place::Height(0).FitHeight(), "ui.gift.none.title", Theme::Heading);
   Widgets::AddText(notice, "messageText", Place::Height(0).FitHeight(), "ui.gift.none.msg",
                    Theme::Body.Colored(Theme::Muted));
@@ -47,6 +48,10 @@ void GiftBoxPopup::Build(Node& node) {
   popup.list->ResetAnchoredPosition = false;
   popup.noListLabel = AddEmptyNotice(body);
   popup.loadingSpinner = LoadingSpinner::Build(body, 96, Theme::Teal).GetNode();
+}
+
+std::vector<SpriteAsset> GiftBoxPopup::Pictures() {
+  return {{EmptyPicture}};
 }
 
 void GiftBoxPopup::OnCreated() {

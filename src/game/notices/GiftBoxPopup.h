@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Result.h"
+#include "game/data/SpriteAsset.h"
 #include "game/notices/GiftBoxListItem.h"
 #include "game/ui/Popup.h"
 
@@ -13,6 +14,8 @@ class GiftBoxPopup : public Popup {
  public:
   /// The popup's template.
   static void Build(Node& node);
+  /// As `ProfilePopup::Pictures`.
+  static std::vector<SpriteAsset> Pictures();
 
  protected:
   void OnCreated() override;

@@ -88,8 +88,9 @@ MainView MainView::Build(Node& safeArea) {
           Widgets::AddIconButton(top, "settingsButton", round, "settings")};
 }
 
-void MainView::OpenOnClick(Button& button, Node::Builder popup) {
-  button.onClick.Connect(&button.GetNode().Add<PopupOpener>(std::move(popup)), &PopupOpener::Open);
+void MainView::OpenOnClick(Button& button, Node::Builder popup, std::vector<SpriteAsset> pictures) {
+  auto& opener = button.GetNode().Add<PopupOpener>(std::move(popup), std::move(pictures));
+  button.onClick.Connect(&opener, &PopupOpener::Open);
 }
 
 }  // namespace kestrapine

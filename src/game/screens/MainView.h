@@ -1,6 +1,9 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Node.h"
+#include "game/data/SpriteAsset.h"
 
 namespace kestrapine {
 
@@ -18,7 +21,7 @@ struct MainView {
 
   static MainView Build(Node& safeArea);
   /// Makes a button of the top bar open a popup.
-  static void OpenOnClick(Button& button, Node::Builder popup);
+  static void OpenOnClick(Button& button, Node::Builder popup, std::vector<SpriteAsset> pictures = {});
 };
 
 }  // namespace kestrapine

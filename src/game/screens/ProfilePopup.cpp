@@ -7,7 +7,9 @@
 #include "game/base/PrefsHelper.h"
 #include "game/base/PrefsKeys.h"
 #include "game/cloud/GameServiceManager.h"
+#include "game/data/AchievementData.h"
 #include "game/data/GameData.h"
+#include "game/data/ProfileIconInfo.h"
 #include "game/online/DBManager.h"
 #include "game/text/Locale.h"
 #include "game/text/Utf16Length.h"
@@ -82,6 +84,17 @@ void ProfilePopup::BuildAccountCard(Node& card) {
   nickNameInputField = AddTextField(*nickNameGroup, "nickNameInputField", Place::Height(Theme::TouchTarget),
                                     "ui.profile.nickname");
   nickNameInputField->maxCharacters = server::limits::NameLength;
+}
+
+std::vector<SpriteAsset> ProfilePopup::Pictures() {
+  std::vector<SpriteAsset> pictures = GameData::Instance().profileIcons;
+  for (int index = 0; index < std::ssize(GameData::Instance().profileIcons); ++index) {
+    const ProfileIconInfo* info = ProfileIconInfo::Find(std::to_string(index));
+    if (info && !info->requiredAchievement.empty()) {
+      pictures.push_back(AchievementData::Get(info->requiredAchievement)->RewardIcon());
+    }
+  }
+  return pictures;
 }
 
 void ProfilePopup::OnCreated() {

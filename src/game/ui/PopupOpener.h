@@ -1,20 +1,38 @@
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "engine/core/Node.h"
+#include "engine/core/Routine.h"
+#include "game/data/SpriteAsset.h"
 
 namespace kestrapine {
 
 class Popup;
+class Texture;
 
 /// Lets a scene decide which popup a screen opens.
 class PopupOpener : public Component {
  public:
-  explicit PopupOpener(Node::Builder popup = nullptr) : popup(std::move(popup)) {}
+  explicit PopupOpener(Node::Builder popup = nullptr, std::vector<SpriteAsset> pictures = {})
+      : popup(std::move(popup)), pictures(std::move(pictures)) {}
 
   Node::Builder popup;
+  /// Those that the popup shows. Read at each opening, they would hold up its first frame, so they are
+  /// read one a frame once the screen is up, and kept for as long as the opener is.
+  std::vector<SpriteAsset> pictures;
 
   void Open() { OpenPopup(); }
   Popup& OpenPopup();
+
+ protected:
+  void OnFirstFrame() override;
+
+ private:
+  Routine KeepPictures();
+
+  std::vector<std::shared_ptr<Texture>> kept;
 };
 
 }  // namespace kestrapine
