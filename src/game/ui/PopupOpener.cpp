@@ -9,13 +9,8 @@ Popup& PopupOpener::OpenPopup() {
   return PopupManager::Instance()->OpenPopup(popup);
 }
 
-void PopupOpener::OnFirstFrame() {
-  if (!pictures.empty()) Start(KeepPictures());
-}
-
-Routine PopupOpener::KeepPictures() {
+void PopupOpener::OnCreated() {
   for (const SpriteAsset& picture : pictures) {
-    co_await NextFrame();
     kept.push_back(picture.Load());
     if (kept.back()) kept.back()->Prepare();
   }

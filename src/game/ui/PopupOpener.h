@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "engine/core/Node.h"
-#include "engine/core/Routine.h"
 #include "game/data/SpriteAsset.h"
 
 namespace kestrapine {
@@ -20,18 +19,16 @@ class PopupOpener : public Component {
 
   Node::Builder popup;
   /// Those that the popup shows. Read at each opening, they would hold up its first frame, so they are
-  /// read one a frame once the screen is up, and kept for as long as the opener is.
+  /// read with the scene, behind its loading, and kept for as long as the opener is.
   std::vector<SpriteAsset> pictures;
 
   void Open() { OpenPopup(); }
   Popup& OpenPopup();
 
  protected:
-  void OnFirstFrame() override;
+  void OnCreated() override;
 
  private:
-  Routine KeepPictures();
-
   std::vector<std::shared_ptr<Texture>> kept;
 };
 
