@@ -29,8 +29,8 @@ void ProfileIconListItem::Build(Node& grid) {
   cell.lockIcon = AddPicture(overlay, "lockIcon", Place::At(Align::BottomRight, BadgeSize));
 }
 
-const AchievementData* ProfileIconListItem::RequiredAchievement() const {
-  const ProfileIconInfo* info = ProfileIconInfo::Find(std::to_string(Data.index));
+const AchievementData* ProfileIconListItem::RequiredAchievementOf(int iconIndex) {
+  const ProfileIconInfo* info = ProfileIconInfo::Find(std::to_string(iconIndex));
   return info && !info->requiredAchievement.empty() ? AchievementData::Get(info->requiredAchievement)
                                                     : nullptr;
 }

@@ -14,7 +14,9 @@ class ProfileIconListItem : public ListItemRenderer<ProfileIconData> {
   static void Build(Node& grid);
 
   /// What unlocks the icon; null when its row names nothing, or it has no row.
-  const AchievementData* RequiredAchievement() const;
+  const AchievementData* RequiredAchievement() const { return RequiredAchievementOf(Data.index); }
+  /// The same for the icon of an index.
+  static const AchievementData* RequiredAchievementOf(int iconIndex);
   void UpdateUI() override;
 
  protected:

@@ -9,7 +9,6 @@
 #include "game/cloud/GameServiceManager.h"
 #include "game/data/AchievementData.h"
 #include "game/data/GameData.h"
-#include "game/data/ProfileIconInfo.h"
 #include "game/online/DBManager.h"
 #include "game/text/Locale.h"
 #include "game/text/Utf16Length.h"
@@ -89,9 +88,8 @@ void ProfilePopup::BuildAccountCard(Node& card) {
 std::vector<SpriteAsset> ProfilePopup::Pictures() {
   std::vector<SpriteAsset> pictures = GameData::Instance().profileIcons;
   for (int index = 0; index < std::ssize(GameData::Instance().profileIcons); ++index) {
-    const ProfileIconInfo* info = ProfileIconInfo::Find(std::to_string(index));
-    if (info && !info->requiredAchievement.empty()) {
-      pictures.push_back(AchievementData::Get(info->requiredAchievement)->RewardIcon());
+    if (const AchievementData* required = ProfileIconListItem::RequiredAchievementOf(index)) {
+      pictures.push_back(required->RewardIcon());
     }
   }
   return pictures;
