@@ -37,12 +37,12 @@ PlatformBase& GameServiceManager::Platform() {
 
 void GameServiceManager::Authenticate(PlatformBase::OnAuthenticated callback) {
   Log::Info("Try Authenticate .. ");
-  Platform().Authenticate({this, [callback](bool success, const std::string& error) {
+  Platform().Authenticate({this, [callback](bool success, const Cause& cause) {
                              if (success && PlayData::UserName().empty())
                                PlayData::SetUserName(SignedInName());
-                             callback(success, error);
+                             callback(success, cause);
                              Log::Info("Authenticate result: {}, error: {}", success ? "True" : "False",
-                                       error);
+                                       cause.Name());
                            }});
 }
 

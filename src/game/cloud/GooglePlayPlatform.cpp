@@ -3,11 +3,9 @@
 #include "engine/core/DeviceFormat.h"
 #include "engine/core/Log.h"
 #include "game/cloud/SavedGameChooser.h"
-#include "game/online/ErrorCode.h"
 #include "game/player/PlayData.h"
 #include "platform/gameservice/GameService.h"
 #include "platform/gameservice/SavedGames.h"
-#include "server/Message.h"
 
 namespace kestrapine {
 
@@ -16,11 +14,8 @@ using platform::SavedGameSlot;
 
 namespace {
 
-/// What the player may do about a failed transfer. A slot that is missing needs no more words.
-std::string CauseOf(const Failure& failure) {
-  if (failure.code == static_cast<int>(server::Status::NotFound)) return "";
-  if (failure.code == static_cast<int>(server::Status::Conflict)) return "cloud_played_longer";
-  return ErrorCode::Of(failure);
+Cause CauseOf(const Failure& failure) {
+  return Cause::Of(failure, Cause::Asked::SavedGame);
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 #include "game/cloud/PlatformBase.h"
 #include "game/data/GameData.h"
 #include "game/online/DBManager.h"
-#include "game/online/ErrorCode.h"
 #include "game/player/Cipher.h"
 #include "game/text/Locale.h"
 #include "game/ui/DialogFrame.h"
@@ -61,11 +60,10 @@ void ImportSaveDataPopup::Import() {
   confirmButton->SetInteractable(false);
   messageText->color = Theme::Ink;
   SetMessage(Locale::Get("ui.popup.dataimport.loading.msg"));
-  DBManager::Instance()->ImportSaveData(
-      code, {this, &ImportSaveDataPopup::Install},
-      {this, [this](const Failure& failure) {
-         ShowRefusal(Locale::Get("ui.popup.error." + ErrorCode::Of(failure)));
-       }});
+  DBManager::Instance()->ImportSaveData(code, {this, &ImportSaveDataPopup::Install},
+                                        {this, [this](const Failure& failure) {
+                                           ShowRefusal(Cause::Of(failure, Cause::Asked::Other).Text());
+                                         }});
 }
 
 void ImportSaveDataPopup::Install(const std::optional<std::string>& enciphered) {

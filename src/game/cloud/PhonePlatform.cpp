@@ -1,7 +1,6 @@
 #include "game/cloud/PhonePlatform.h"
 
 #include "engine/core/Log.h"
-#include "game/online/ErrorCode.h"
 #include "platform/gameservice/GameService.h"
 
 namespace kestrapine {
@@ -10,10 +9,10 @@ void PhonePlatform::Authenticate(OnAuthenticated callback) {
   platform::GameService::SignIn().Then(this, [this, callback](const Result<platform::User>& player) {
     if (!player) {
       LogFailedSignIn(player.Error().message);
-      return callback(false, ErrorCode::Of(player.Error()));
+      return callback(false, Cause::Of(player.Error(), Cause::Asked::Other));
     }
     Log::Info("Login successful!");
-    callback(true, "");
+    callback(true, {});
   });
 }
 

@@ -28,14 +28,15 @@ void Alert(const std::string& message, Callback<> onClose = {}) {
 }
 
 /// The text, and the cause below it when there is one.
-std::string WithCause(const std::string& key, const std::string& errorCode) {
-  return Locale::Get(key) + (errorCode.empty() ? "" : "\n" + Locale::Get("ui.popup.error." + errorCode));
+std::string WithCause(const std::string& key, const Cause& cause) {
+  const std::string why = cause.Text();
+  return Locale::Get(key) + (why.empty() ? "" : "\n" + why);
 }
 
 }  // namespace
 
 void PlatformBase::Authenticate(OnAuthenticated callback) {
-  if (authenticated) return callback(true, "");
+  if (authenticated) return callback(true, {});
   waitingForSignIn.push_back(std::move(callback));
   if (!signInDialog) signInDialog = showSignInDialog({this, &PlatformBase::FinishSignIn});
 }
@@ -45,11 +46,11 @@ void PlatformBase::SignOut() {
   PrefsHelper::Set(SignedInKey, "");
 }
 
-void PlatformBase::FinishSignIn(bool success, const std::string& error) {
+void PlatformBase::FinishSignIn(bool success, const Cause& cause) {
   authenticated = success;
   signInDialog = nullptr;
   PrefsHelper::Set(SignedInKey, success ? "t" : "");
-  for (const OnAuthenticated& callback : std::exchange(waitingForSignIn, {})) callback(success, error);
+  for (const OnAuthenticated& callback : std::exchange(waitingForSignIn, {})) callback(success, cause);
 }
 
 void PlatformBase::CheckSave() {
@@ -102,13 +103,13 @@ bool PlatformBase::InstallSave(const std::string& bytes) {
   return true;
 }
 
-void PlatformBase::OnSave(bool success, const std::string& errorCode) {
+void PlatformBase::OnSave(bool success, const Cause& cause) {
   Alert(success ? Locale::Get("platform.popup.msg.saved")
-                : WithCause("platform.popup.msg.save_failed", errorCode));
+                : WithCause("platform.popup.msg.save_failed", cause));
 }
 
-void PlatformBase::AlertLoadFailed(const std::string& errorCode) {
-  Alert(WithCause("platform.popup.msg.load_failed", errorCode));
+void PlatformBase::AlertLoadFailed(const Cause& cause) {
+  Alert(WithCause("platform.popup.msg.load_failed", cause));
 }
 
 }  // namespace kestrapine

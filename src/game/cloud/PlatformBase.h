@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Callback.h"
+#include "game/online/Cause.h"
 
 namespace kestrapine {
 
@@ -15,7 +16,7 @@ class Popup;
 /// stands in for the cloud and a dialog for the platform's sign-in.
 class PlatformBase : public Object {
  public:
-  using OnAuthenticated = Callback<bool, const std::string&>;
+  using OnAuthenticated = Callback<bool, const Cause&>;
   /// Gets nothing when the cloud holds no save.
   using OnLoad = Callback<const std::optional<std::string>&>;
 
@@ -48,14 +49,14 @@ class PlatformBase : public Object {
   static bool InstallSave(const std::string& bytes);
 
  protected:
-  /// A failure may add the text of its `ErrorCode`.
-  static void OnSave(bool success, const std::string& errorCode = "");
-  static void AlertLoadFailed(const std::string& errorCode = "");
+  /// A failure may add the text of its cause.
+  static void OnSave(bool success, const Cause& cause = {});
+  static void AlertLoadFailed(const Cause& cause = {});
 
   std::optional<std::string> loadedData;
 
  private:
-  void FinishSignIn(bool success, const std::string& error);
+  void FinishSignIn(bool success, const Cause& cause);
 
   bool authenticated = false;
   /// While it is open, further sign-ins wait for it.

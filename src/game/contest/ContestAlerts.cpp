@@ -1,6 +1,5 @@
 #include "game/contest/ContestAlerts.h"
 
-#include "game/online/ErrorCode.h"
 #include "game/text/Locale.h"
 #include "game/ui/Popup.h"
 #include "game/ui/PopupManager.h"
@@ -14,17 +13,16 @@ Popup& AlertError(const std::string& message) {
 
 }  // namespace
 
-void ContestAlerts::RequestFailed(const Failure& failure) {
+void ContestAlerts::RequestFailed(const Cause& cause) {
+  if (cause == Cause::Kind::ContestClosed) return VotingEnded();
   static Ref<Popup> alert;
-  if (!alert) alert = AlertError(Locale::Get("ui.popup.error." + ErrorCode::Of(failure)));
+  if (!alert) alert = AlertError(cause.Text());
 }
 
-void ContestAlerts::SignInFailed(const std::string& errorCode) {
+void ContestAlerts::SignInFailed(const Cause& cause) {
   // Where the connection failed, signing in is not what the player can mend.
-  const bool isConnection = errorCode == "required_connection" || errorCode == "unreachable" ||
-                            errorCode == "timed_out" || errorCode == "server";
-  const std::string cause = Locale::Get("ui.popup.error." + errorCode);
-  AlertError(isConnection ? cause : Locale::Get("ui.contest.require.sign_in") + "\n" + cause);
+  const std::string why = cause.Text();
+  AlertError(cause.IsConnection() ? why : Locale::Get("ui.contest.require.sign_in") + "\n" + why);
 }
 
 void ContestAlerts::EntryMissing(const std::string& entryKey) {

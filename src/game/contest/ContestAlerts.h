@@ -2,17 +2,17 @@
 
 #include <string>
 
-#include "engine/core/Result.h"
+#include "game/online/Cause.h"
 
 namespace kestrapine {
 
 /// What the contest screens say when something goes wrong. What the network or the server said is logged
-/// where it failed; the player reads the text of its `ErrorCode`.
+/// where it failed; the player reads the text of its cause.
 namespace ContestAlerts {
 
 /// Requests tend to fail together, so it does nothing while an alert of a failed request is open.
-void RequestFailed(const Failure& failure);
-void SignInFailed(const std::string& errorCode);
+void RequestFailed(const Cause& cause);
+void SignInFailed(const Cause& cause);
 void EntryMissing(const std::string& entryKey);
 /// The back end has refused a heart or a comment because the entry's contest has closed.
 void VotingEnded();

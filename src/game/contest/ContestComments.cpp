@@ -14,7 +14,6 @@
 #include "game/ui/PopupManager.h"
 #include "game/ui/Widgets.h"
 #include "server/Limits.h"
-#include "server/Message.h"
 
 namespace kestrapine {
 namespace {
@@ -89,19 +88,17 @@ void ContestComments::ShowList() {
 }
 
 void ContestComments::Report(const Failure& failure, bool isShown) {
-  const bool isClosed = failure.code == static_cast<int>(server::Status::Conflict);
-  // An entry withdrawn meanwhile takes no comments either.
-  const bool isGone = failure.code == static_cast<int>(server::Status::NotFound);
-  isClosed ? ContestAlerts::VotingEnded() : ContestAlerts::RequestFailed(failure);
-  if (!(isClosed || isGone) || !isShown) return;
+  const Cause cause = Cause::Of(failure, Cause::Asked::Vote);
+  ContestAlerts::RequestFailed(cause);
+  if (!cause.EndsVoting() || !isShown) return;
   StopTakingComments();
   onContestEnded.Emit();
 }
 
 void ContestComments::OnEndEditComment(const std::string& text) {
   if (!takesComments || !inputField->IsInteractable()) return;
-  const auto onSignIn = [this, text, shown = showing](bool success, const std::string& error) {
-    if (!success) ContestAlerts::SignInFailed(error);
+  const auto onSignIn = [this, text, shown = showing](bool success, const Cause& cause) {
+    if (!success) ContestAlerts::SignInFailed(cause);
     if (shown != showing) return;
     inputField->SetInteractable(true);
     if (!success) return;

@@ -34,7 +34,7 @@ class ContestComments : public Component {
   void AddComment(const std::string& text);
   void OnRemoveButtonClick(CommentListItem& item);
   void RemoveComment(const CommentData& comment);
-  /// Tells the player of a change that failed, and stops taking more when its contest has closed.
+  /// Tells the player of a change that failed, and stops taking more when the entry no longer takes them.
   void Report(const Failure& failure, bool isShown);
 
   Ref<CommentList> commentList;

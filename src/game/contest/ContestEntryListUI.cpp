@@ -7,7 +7,6 @@
 #include "game/contest/ContestAlerts.h"
 #include "game/contest/ContestLook.h"
 #include "game/data/RewardBoxData.h"
-#include "game/online/ErrorCode.h"
 #include "game/text/LocaleText.h"
 #include "game/ui/LoadingSpinner.h"
 #include "game/ui/Widgets.h"
@@ -91,15 +90,16 @@ void ContestEntryListUI::ShowLoading() {
   Enter(State::Loading);
 }
 
-void ContestEntryListUI::ShowFailure(const std::string& errorCode) {
+void ContestEntryListUI::ShowFailure(const Cause& cause) {
   Enter(State::Failed);
-  noticeMessage->Set("ui.popup.error." + errorCode);
+  noticeMessage->Set(cause.TextKey());
 }
 
 Callback<const Failure&> ContestEntryListUI::FailureHandler(const Object& owner) {
   const auto report = [this](const Failure& failure) {
-    ShowFailure(ErrorCode::Of(failure));
-    ContestAlerts::RequestFailed(failure);
+    const Cause cause = Cause::Of(failure, Cause::Asked::Contest);
+    ShowFailure(cause);
+    ContestAlerts::RequestFailed(cause);
   };
   return {&owner, report};
 }

@@ -9,6 +9,7 @@
 
 namespace kestrapine {
 
+class Cause;
 class LocaleText;
 struct Failure;
 
@@ -24,8 +25,7 @@ class ContestEntryListUI : public ListUI<ContestEntryListItem, ContestRankData> 
 
   void ShowList(const std::vector<ContestRankData>& rows) override;
   void ShowLoading();
-  /// Says why, by the text of the `ErrorCode`.
-  void ShowFailure(const std::string& errorCode);
+  void ShowFailure(const Cause& cause);
   /// For a request for the rows: shows the failure here and in an alert.
   Callback<const Failure&> FailureHandler(const Object& owner);
 

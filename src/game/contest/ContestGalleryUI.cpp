@@ -25,7 +25,6 @@
 #include "game/text/Numbers.h"
 #include "game/ui/LoadingSpinner.h"
 #include "game/ui/Widgets.h"
-#include "server/Message.h"
 
 namespace kestrapine {
 namespace {
@@ -205,7 +204,7 @@ void ContestGalleryUI::ShowNeighbour(int steps) {
   const auto onFailure = [this, origin](const Failure& failure) {
     loadingSpinner->SetActive(false);
     entries.index = origin;
-    ContestAlerts::RequestFailed(failure);
+    ContestAlerts::RequestFailed(Cause::Of(failure, Cause::Asked::Contest));
   };
   loadingSpinner->SetActive(true);
   const Object* owner = &entryRequest.emplace();
@@ -240,8 +239,8 @@ void ContestGalleryUI::OnVotingEnded() {
 }
 
 void ContestGalleryUI::OnClickLikeButton() {
-  const auto onSignIn = [this, shown = showing](bool success, const std::string& error) {
-    if (!success) return ContestAlerts::SignInFailed(error);
+  const auto onSignIn = [this, shown = showing](bool success, const Cause& cause) {
+    if (!success) return ContestAlerts::SignInFailed(cause);
     if (shown == showing) Like();
   };
   DBManager::Instance()->SignIn({this, onSignIn});
@@ -256,13 +255,11 @@ void ContestGalleryUI::Like() {
 
   const auto onLiked = [] { PlayData::IncreaseStats(Statistics::ContestGiveLikes, 1); };
   const auto onFailure = [this, shown = showing](const Failure& failure) {
-    const bool isClosed = failure.code == static_cast<int>(server::Status::Conflict);
-    // An entry withdrawn meanwhile takes no hearts either.
-    const bool isGone = failure.code == static_cast<int>(server::Status::NotFound);
-    isClosed ? ContestAlerts::VotingEnded() : ContestAlerts::RequestFailed(failure);
+    const Cause cause = Cause::Of(failure, Cause::Asked::Vote);
+    ContestAlerts::RequestFailed(cause);
     if (shown == showing) SetLiked(false);
     // A closed contest closes every entry of it; a withdrawn one only itself.
-    if (isClosed || (isGone && shown == showing)) OnVotingEnded();
+    if (cause == Cause::Kind::ContestClosed || (cause.EndsVoting() && shown == showing)) OnVotingEnded();
   };
   DBManager::Instance()->Like(data.contestNo, data.key, {this, onLiked}, {this, onFailure});
 }

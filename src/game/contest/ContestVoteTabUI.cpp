@@ -24,7 +24,6 @@
 #include "game/text/Locale.h"
 #include "game/ui/PopupManager.h"
 #include "game/ui/Widgets.h"
-#include "server/Message.h"
 
 namespace kestrapine {
 namespace {
@@ -181,9 +180,9 @@ void ContestVoteTabUI::OnClickSubmitButton() {
   DBManager::Instance()->SignIn({this, &ContestVoteTabUI::OnSignedIn});
 }
 
-void ContestVoteTabUI::OnSignedIn(bool success, const std::string& error) {
+void ContestVoteTabUI::OnSignedIn(bool success, const Cause& cause) {
   PopupManager::Instance()->HideWaitingPopup();
-  if (!success) return ContestAlerts::SignInFailed(error);
+  if (!success) return ContestAlerts::SignInFailed(cause);
   if (infoData.HasSubmitted()) {
     CancelSubmit(infoData.CurrentContest(), infoData.submitEntryKey);
     AnalyticsManager::LogEvent("contest_cancel_submit");
@@ -214,12 +213,14 @@ bool ContestVoteTabUI::Submit(int slotIndex) {
   const auto onKey = [contestNo = entry.contestNo, picture](const std::string& entryKey) {
     EntryPictures::KeepUnsent(PictureOf(contestNo, entryKey), *picture);
   };
-  const auto onComplete = [this, entry](bool success, const std::string& keyOrWhy) {
-    if (!success) return ExplainRefusal(entry.contestNo, keyOrWhy);
+  const auto onSubmitted = [this, entry](const std::string& entryKey) {
     PopupManager::Instance()->HideWaitingPopup();
-    OnSubmitted(keyOrWhy, entry.entryInfo);
+    OnSubmitted(entryKey, entry.entryInfo);
   };
-  DBManager::Instance()->SubmitMyDiorama(entry, {this, onComplete}, {this, onKey});
+  const auto onFailure = [this, contestNo = entry.contestNo](const Failure& failure) {
+    ExplainRefusal(contestNo, Cause::Of(failure, Cause::Asked::Contest));
+  };
+  DBManager::Instance()->SubmitMyDiorama(entry, {this, onSubmitted}, {this, onFailure}, {this, onKey});
   return true;
 }
 
@@ -246,8 +247,8 @@ void ContestVoteTabUI::OnSubmitted(const std::string& entryKey, const ContestEnt
 
 /// The schedule tells a contest that has closed from an entry that arrived though its answer did not. Else
 /// the player learns what refused it.
-void ContestVoteTabUI::ExplainRefusal(int contestNo, const std::string& errorCode) {
-  const std::string why = Locale::Get("ui.popup.error." + errorCode);
+void ContestVoteTabUI::ExplainRefusal(int contestNo, const Cause& cause) {
+  const std::string why = cause.Text();
   const auto onSchedule = [this, contestNo, why](const ContestInfoData& info) {
     PopupManager::Instance()->HideWaitingPopup();
     const bool isLate = info.CurrentContest() != contestNo;
@@ -270,11 +271,11 @@ void ContestVoteTabUI::CancelSubmit(int contestNo, const std::string& entryKey) 
   Log::Info("CancelSubmit()");
   const auto onWithdrawn = [this, contestNo, entryKey] { OnWithdrawn(contestNo, entryKey); };
   const auto onFailure = [this, onWithdrawn](const Failure& failure) {
+    const Cause cause = Cause::Of(failure, Cause::Asked::Contest);
     // An earlier try has arrived though its answer did not.
-    if (failure.code == static_cast<int>(server::Status::NotFound)) return onWithdrawn();
+    if (cause == Cause::Kind::EntryGone) return onWithdrawn();
     PopupManager::Instance()->HideWaitingPopup();
-    if (failure.code != static_cast<int>(server::Status::Conflict))
-      return ContestAlerts::RequestFailed(failure);
+    if (cause != Cause::Kind::Conflict) return ContestAlerts::RequestFailed(cause);
     PopupManager::Instance()->Alert(Locale::Get("ui.popup.error.title"),
                                     Locale::Get("ui.popup.contest.withdraw_late.msg"),
                                     {this, [this] { listUI->onRetry.Emit(); }});

@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Signal.h"
+#include "game/online/Cause.h"
 #include "game/online/ContestInfoData.h"
 
 namespace kestrapine {
@@ -40,12 +41,12 @@ class ContestVoteTabUI : public Component {
   void LoadPage(int entryCount);
 
   void OnClickSubmitButton();
-  void OnSignedIn(bool success, const std::string& error);
+  void OnSignedIn(bool success, const Cause& cause);
   void OnSlotChosen(int slotIndex);
   /// False for a slot that was never edited, or has no picture.
   bool Submit(int slotIndex);
   void OnSubmitted(const std::string& entryKey, const ContestEntryInfo& summary);
-  void ExplainRefusal(int contestNo, const std::string& errorCode);
+  void ExplainRefusal(int contestNo, const Cause& cause);
   /// Does what is still due for the player's entry, once the server is known to have it.
   void CompleteEntry();
   void CancelSubmit(int contestNo, const std::string& entryKey);

@@ -9,7 +9,6 @@
 #include "game/contest/ContestVoteTabUI.h"
 #include "game/contest/EntryPictures.h"
 #include "game/online/DBManager.h"
-#include "game/online/ErrorCode.h"
 #include "game/player/PlayData.h"
 #include "game/text/Locale.h"
 #include "game/text/LocaleText.h"
@@ -84,7 +83,7 @@ void NewContestUI::OnShow() {
 void NewContestUI::LoadSchedule() {
   resultTabUI->InitUI();
   voteTabUI->InitUI();
-  if (PopupManager::Instance()->ShowRequiredConnectionIf()) return ShowUnavailable("required_connection");
+  if (PopupManager::Instance()->ShowRequiredConnectionIf()) return ShowUnavailable(Cause::Kind::Offline);
 
   const auto onSchedule = [this](const ContestInfoData& info) {
     PopupManager::Instance()->HideWaitingPopup();
@@ -93,8 +92,9 @@ void NewContestUI::LoadSchedule() {
   };
   const auto onFailure = [this](const Failure& failure) {
     PopupManager::Instance()->HideWaitingPopup();
-    ShowUnavailable(ErrorCode::Of(failure));
-    ContestAlerts::RequestFailed(failure);
+    const Cause cause = Cause::Of(failure, Cause::Asked::Contest);
+    ShowUnavailable(cause);
+    ContestAlerts::RequestFailed(cause);
   };
   PopupManager::Instance()->ShowWaitingPopup(true);
   DBManager::Instance()->GetContestInfo({this, onSchedule}, {this, onFailure});
@@ -106,9 +106,9 @@ void NewContestUI::ShowContestInfo(const ContestInfoData& info) {
   voteTabUI->UpdateUI(info);
 }
 
-void NewContestUI::ShowUnavailable(const std::string& errorCode) {
-  resultTabUI->listUI->ShowFailure(errorCode);
-  voteTabUI->listUI->ShowFailure(errorCode);
+void NewContestUI::ShowUnavailable(const Cause& cause) {
+  resultTabUI->listUI->ShowFailure(cause);
+  voteTabUI->listUI->ShowFailure(cause);
 }
 
 void NewContestUI::SelectTab(int index) {
@@ -133,7 +133,7 @@ void NewContestUI::ShowContestEntry(const EntrySelection& selection) {
   const auto onFailure = [stay](const Failure& failure) {
     PopupManager::Instance()->HideWaitingPopup();
     stay();
-    ContestAlerts::RequestFailed(failure);
+    ContestAlerts::RequestFailed(Cause::Of(failure, Cause::Asked::Contest));
   };
   PopupManager::Instance()->ShowWaitingPopup(true);
   DBManager::Instance()->GetContestEntry(selection.ContestNo(), selection.Key(), {this, onEntry},

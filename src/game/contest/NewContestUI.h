@@ -5,6 +5,7 @@
 
 namespace kestrapine {
 
+class Cause;
 class ContestResultTabUI;
 class ContestVoteTabUI;
 class Pager;
@@ -27,7 +28,7 @@ class NewContestUI : public UIPanel {
   TabButton& AddTab(Node& row, const char* name, const char* key, Page page);
   void LoadSchedule();
   void ShowContestInfo(const ContestInfoData& info);
-  void ShowUnavailable(const std::string& errorCode);
+  void ShowUnavailable(const Cause& cause);
   void SelectTab(int index);
   void ShowContestEntry(const EntrySelection& selection);
 

@@ -21,33 +21,31 @@ struct Attempt {
   std::string password;
   OnSignIn onSignIn;
 
-  using Step = void (Attempt::*)(bool, const std::string&) const;
+  using Step = void (Attempt::*)(bool, const Cause&) const;
 
   OnSignIn Then(Step step) const {
-    return {DBManager::Instance().Get(), [attempt = *this, step](bool success, const std::string& error) {
-              (attempt.*step)(success, error);
-            }};
+    return {DBManager::Instance().Get(),
+            [attempt = *this, step](bool success, const Cause& cause) { (attempt.*step)(success, cause); }};
   }
 
   void SignIn(Step next) const {
     DBManager::Instance()->SignInWithEmailAndPassword(email, password, Then(next));
   }
 
-  void CreateUnlessSignedIn(bool signedIn, const std::string& error) const {
-    if (signedIn) return Finish(true, error);
-    const auto signInIfCreated = [attempt = *this, signInError = error](bool created,
-                                                                        const std::string& why) {
+  void CreateUnlessSignedIn(bool signedIn, const Cause& cause) const {
+    if (signedIn) return Finish(true, cause);
+    const auto signInIfCreated = [attempt = *this, signInCause = cause](bool created, const Cause& why) {
       // A taken address means that its password was not this one.
-      if (!created) return attempt.Finish(false, why == "conflict" ? signInError : why);
+      if (!created) return attempt.Finish(false, why == Cause::Kind::Conflict ? signInCause : why);
       attempt.SignIn(&Attempt::Finish);
     };
     DBManager::Instance()->CreateUserWithEmailAndPassword(email, password,
                                                           {DBManager::Instance().Get(), signInIfCreated});
   }
 
-  void Finish(bool success, const std::string& error) const {
+  void Finish(bool success, const Cause& cause) const {
     if (success) Prefs::SetString(AdminIDKey, email);
-    onSignIn(success, error);
+    onSignIn(success, cause);
   }
 };
 
@@ -60,8 +58,7 @@ TextInput& AddField(Node& body, std::string name, std::string placeholder, int m
 
 }  // namespace
 
-AdminLoginPopup& PopupManager::ShowAdminLogin(Callback<bool, const std::string&> onSignIn,
-                                              Callback<> onClose) {
+AdminLoginPopup& PopupManager::ShowAdminLogin(Callback<bool, const Cause&> onSignIn, Callback<> onClose) {
   auto& popup = CreatePopup<AdminLoginPopup>(AdminLoginPopup::Build, std::move(onClose));
   popup.Show(std::move(onSignIn));
   return popup;
@@ -87,7 +84,7 @@ void AdminLoginPopup::Show(OnSignIn answer) {
   const bool signedIn = Prefs::GetString(PlatformBase::SignedInKey) == "t" && DBManager::IsAuthenticated();
   if (useSilenceLogin && signedIn && !adminID.empty()) {
     Hide();
-    return answer(true, "");
+    return answer(true, {});
   }
   onSignIn = std::move(answer);
   adminEmail->SetText(adminID);
@@ -97,7 +94,7 @@ void AdminLoginPopup::Show(OnSignIn answer) {
 void AdminLoginPopup::OnCreated() {
   ConfirmPopup::OnCreated();
   onConfirm.Connect(this, &AdminLoginPopup::SignIn);
-  onClose.Connect(this, [this] { std::exchange(onSignIn, nullptr)(false, "cancelled"); });
+  onClose.Connect(this, [this] { std::exchange(onSignIn, nullptr)(false, Cause::Kind::Cancelled); });
 }
 
 void AdminLoginPopup::SignIn() {

@@ -2,7 +2,7 @@
 
 #include "engine/ui/ScrollView.h"
 #include "game/notices/GiftManager.h"
-#include "game/online/ErrorCode.h"
+#include "game/online/Cause.h"
 #include "game/text/Locale.h"
 #include "game/ui/DialogFrame.h"
 #include "game/ui/LoadingSpinner.h"
@@ -72,7 +72,8 @@ void GiftBoxPopup::ShowGifts(const std::vector<GiftBoxData>& gifts) {
 
 void GiftBoxPopup::OnFetchFailed(const Failure& failure) {
   Hide();
-  PopupManager::Instance()->AlertError(ErrorCode::Of(failure));
+  PopupManager::Instance()->Alert(Locale::Get("ui.popup.error.title"),
+                                  Cause::Of(failure, Cause::Asked::Other).Text());
 }
 
 void GiftBoxPopup::OnClickItem(GiftBoxListItem& item) {

@@ -4,7 +4,6 @@
 
 #include "engine/core/Application.h"
 #include "game/data/GameData.h"
-#include "game/online/ErrorCode.h"
 #include "game/player/PlayData.h"
 #include "game/text/Locale.h"
 #include "platform/backend/Auth.h"
@@ -61,7 +60,7 @@ std::string DBManager::Lang() {
 
 void DBManager::SignIn(OnSignIn onResult) {
   Log::Info("DBManager.SignIn() IsAuthenticated? {}", IsAuthenticated() ? "True" : "False");
-  if (IsAuthenticated()) return onResult(true, "");
+  if (IsAuthenticated()) return onResult(true, {});
   if (IsEditor() && editorSignIn) return editorSignIn(onResult);
   Start(SignInThroughGameService(onResult));
 }
@@ -70,34 +69,35 @@ Routine DBManager::SignInThroughGameService(OnSignIn onResult) {
   const Result<User> player = co_await GameService::SignIn();
   if (!player) {
     Log::Warning("The game service cannot sign the player in: {}", player.Error().message);
-    co_return onResult(false, ErrorCode::Of(player.Error()));
+    co_return onResult(false, Cause::Of(player.Error(), Cause::Asked::Other));
   }
 
   const Result<std::string> code = co_await GameService::RequestServerAuthCode();
   if (!code || code->empty()) {
     Log::Error("authCode is null{}", code ? "" : ": " + code.Error().message);
-    co_return onResult(false, code ? ErrorCode::Of(Failure{}) : ErrorCode::Of(code.Error()));
+    co_return onResult(false, code ? Cause::Kind::Server : Cause::Of(code.Error(), Cause::Asked::Other));
   }
-  Start(SignInWithCredentialAsync(Credential::FromAuthCode(*code), onResult));
+  Start(SignInWithCredentialAsync(Credential::FromAuthCode(*code), Cause::Asked::Other, onResult));
 }
 
-Routine DBManager::SignInWithCredentialAsync(Credential credential, OnSignIn onComplete) {
+Routine DBManager::SignInWithCredentialAsync(Credential credential, Cause::Asked asked, OnSignIn onComplete) {
   const Result<User> user = co_await Auth::SignIn(credential);
   if (!user) {
     Log::Error("SignInWithCredentialAsync encountered an error: {}", user.Error().message);
-    co_return onComplete(false, ErrorCode::Of(user.Error()));
+    co_return onComplete(false, Cause::Of(user.Error(), asked));
   }
   NoteSignedIn(*user);
   if (PlayData::UserName().empty()) {
     PlayData::SetUserName(IsEditor() ? DeveloperName : user->displayName);
     UpdateUserName(PlayData::UserName());
   }
-  onComplete(true, "");
+  onComplete(true, {});
 }
 
 void DBManager::SignInWithEmailAndPassword(const std::string& email, const std::string& password,
                                            OnSignIn onComplete) {
-  Start(SignInWithCredentialAsync(Credential::FromEmail(email, password), onComplete));
+  Start(
+      SignInWithCredentialAsync(Credential::FromEmail(email, password), Cause::Asked::Password, onComplete));
 }
 
 void DBManager::CreateUserWithEmailAndPassword(const std::string& email, const std::string& password,
@@ -105,10 +105,10 @@ void DBManager::CreateUserWithEmailAndPassword(const std::string& email, const s
   Auth::CreateUser(email, password).Then(this, [onComplete](const Result<User>& user) {
     if (!user) {
       Log::Error("CreateUserWithEmailAndPasswordAsync encountered an error: {}", user.Error().message);
-      return onComplete(false, ErrorCode::Of(user.Error()));
+      return onComplete(false, Cause::Of(user.Error(), Cause::Asked::Password));
     }
     Log::Info("User created successfully: {} ({})", user->displayName, user->id);
-    onComplete(true, "");
+    onComplete(true, {});
   });
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/core/Task.h"
 #include "game/base/PersistentSingleton.h"
+#include "game/online/Cause.h"
 #include "game/online/ContestEntryData.h"
 #include "game/online/ContestInfoData.h"
 #include "game/online/ContestRankData.h"
@@ -19,8 +20,8 @@ namespace platform {
 class Credential;
 }
 
-/// Whether it succeeded, and if not, the `ErrorCode` of why.
-using OnSignIn = Callback<bool, const std::string&>;
+/// Whether it succeeded, and if not, why.
+using OnSignIn = Callback<bool, const Cause&>;
 
 /// The front of the back end's sign-in and database.
 ///
@@ -87,11 +88,10 @@ class DBManager : public PersistentSingleton<DBManager> {
   void RemoveComment(int contestNo, const std::string& entryKey, const std::string& commentKey,
                      Callback<> onResult, OnFailure onFailure);
 
-  /// Answers with true and the entry's key once all of it is stored, or with false and the `ErrorCode` of
-  /// why. `onKey` learns the key before the entry is sent, since an entry can arrive though its answer does
-  /// not.
-  void SubmitMyDiorama(const ContestEntryData& entryData, Callback<bool, const std::string&> onComplete,
-                       Callback<const std::string&> onKey = {});
+  /// Answers with the entry's key once all of it is stored. `onKey` learns the key before the entry is sent,
+  /// since an entry can arrive though its answer does not.
+  void SubmitMyDiorama(const ContestEntryData& entryData, Callback<const std::string&> onSubmitted,
+                       OnFailure onFailure, Callback<const std::string&> onKey = {});
   /// Removes all of the entry or none of it. The picture is the caller's to delete.
   void CancelSubmit(int contestNo, const std::string& entryKey, Callback<> onComplete, OnFailure onFailure);
 
@@ -141,7 +141,8 @@ class DBManager : public PersistentSingleton<DBManager> {
 
   void AuthStateChanged();
   Routine SignInThroughGameService(OnSignIn onResult);
-  Routine SignInWithCredentialAsync(platform::Credential credential, OnSignIn onComplete);
+  /// `asked` tells a password from an auth code, since a refusal of each means another thing.
+  Routine SignInWithCredentialAsync(platform::Credential credential, Cause::Asked asked, OnSignIn onComplete);
 
   static Rows GetRankList(const platform::Snapshot& snapshot, const Contest& contest);
   static Rows GetAwardList(const platform::Snapshot& snapshot, const Contest& contest);
@@ -153,8 +154,8 @@ class DBManager : public PersistentSingleton<DBManager> {
   Routine ReadAwardRanks(Contest contest, int count, Callback<const Rows&> onResult);
   static Routine ReadEntry(Contest contest, std::string entryKey,
                            Callback<const std::optional<ContestEntryData>&> onResult);
-  static Routine Submit(Contest contest, ContestEntryData entry,
-                        Callback<bool, const std::string&> onComplete, Callback<const std::string&> onKey);
+  static Routine Submit(Contest contest, ContestEntryData entry, Callback<const std::string&> onSubmitted,
+                        Callback<const std::string&> onKey);
 
   static Routine Export(std::string code, Callback<bool, const std::string&> onResult);
   static Routine Import(std::string code, Callback<const std::optional<std::string>&> onResult);

@@ -4,7 +4,6 @@
 
 #include "engine/core/Application.h"
 #include "game/online/DBManager.h"
-#include "game/online/ErrorCode.h"
 #include "game/player/PlayData.h"
 #include "platform/backend/Database.h"
 #include "server/Path.h"
@@ -206,16 +205,14 @@ void DBManager::RemoveComment(int contestNo, const std::string& entryKey, const 
   Run("RemoveComment", AwaitWrite(Database::Remove(comment), onResult), onFailure);
 }
 
-void DBManager::SubmitMyDiorama(const ContestEntryData& entryData,
-                                Callback<bool, const std::string&> onComplete,
-                                Callback<const std::string&> onKey) {
+void DBManager::SubmitMyDiorama(const ContestEntryData& entryData, Callback<const std::string&> onSubmitted,
+                                OnFailure onFailure, Callback<const std::string&> onKey) {
   Log::Info("DB.SubmitMyDiorama(): {}", entryData.entryInfo.title);
-  Run("SubmitMyDiorama", Submit({Lang(), entryData.contestNo}, entryData, onComplete, onKey),
-      {this, [onComplete](const Failure& failure) { onComplete(false, ErrorCode::Of(failure)); }});
+  Run("SubmitMyDiorama", Submit({Lang(), entryData.contestNo}, entryData, onSubmitted, onKey), onFailure);
 }
 
-Routine DBManager::Submit(Contest contest, ContestEntryData entry,
-                          Callback<bool, const std::string&> onComplete, Callback<const std::string&> onKey) {
+Routine DBManager::Submit(Contest contest, ContestEntryData entry, Callback<const std::string&> onSubmitted,
+                          Callback<const std::string&> onKey) {
   const std::string key = Checked(co_await Database::ReserveEntryKey(contest.lang, contest.number));
   Log::Warning("new entryIndex: {}", key);
   onKey(key);
@@ -224,7 +221,7 @@ Routine DBManager::Submit(Contest contest, ContestEntryData entry,
   changes.emplace_back(contest.Node("meta", {key}), entry.entryInfo.ToDictionary());
   changes.emplace_back(contest.Node("entries", {key}), entry.ToDictionary());
   Checked(co_await Database::Update(changes));
-  onComplete(true, key);
+  onSubmitted(key);
 }
 
 void DBManager::CancelSubmit(int contestNo, const std::string& entryKey, Callback<> onComplete,

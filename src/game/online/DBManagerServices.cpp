@@ -55,7 +55,7 @@ Routine DBManager::Export(std::string code, Callback<bool, const std::string&> o
     const Task<> write = Database::Set({"exports", code}, record);
     const Result<> written = co_await write;
     if (written) co_return onResult(true, code);
-    const bool isTaken = written.Error().code == static_cast<int>(server::Status::Conflict);
+    const bool isTaken = Cause::Of(written.Error(), Cause::Asked::Other) == Cause::Kind::Conflict;
     if (!isTaken || tried == MaxCodesTried) throw Failed{written.Error()};
     code = RandomCode(code.size());
   }

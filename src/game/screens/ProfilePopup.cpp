@@ -42,9 +42,9 @@ std::vector<ProfileIconData> IconsInOrder() {
 void Publish(const std::function<void(DBManager&)>& send) {
   DBManager* backEnd = DBManager::Instance().Get();
   backEnd->SignIn(
-      {backEnd, [backEnd, send, popups = PopupManager::Instance()](bool success, const std::string& error) {
+      {backEnd, [backEnd, send, popups = PopupManager::Instance()](bool success, const Cause& cause) {
          if (success) return send(*backEnd);
-         if (popups) popups->AlertError(error);
+         if (popups) popups->Alert(Locale::Get("ui.popup.error.title"), cause.Text());
        }});
 }
 
@@ -121,7 +121,7 @@ void ProfilePopup::SignIn() {
   }
   PopupManager* popups = PopupManager::Instance().Get();
   popups->ShowWaitingPopup();
-  service.Authenticate({popups, [popups, self = Ref(this)](bool, const std::string&) {
+  service.Authenticate({popups, [popups, self = Ref(this)](bool, const Cause&) {
                           popups->HideWaitingPopup();
                           if (!self) return;
                           self->UpdateSignInStatus();

@@ -141,12 +141,12 @@ void SettingsPopup::WhenSignedIn(const Callback<>& action) {
   if (Application::Settings().host == HostKind::Editor) return action();
   PopupManager* popups = PopupManager::Instance().Get();
   popups->ShowWaitingPopup();
-  GameServiceManager::Instance()->Authenticate(
-      {popups, [popups, action](bool success, const std::string& error) {
-         popups->HideWaitingPopup();
-         if (success) return action();
-         popups->AlertError(error);
-       }});
+  GameServiceManager::Instance()->Authenticate({popups, [popups, action](bool success, const Cause& cause) {
+                                                  popups->HideWaitingPopup();
+                                                  if (success) return action();
+                                                  popups->Alert(Locale::Get("ui.popup.error.title"),
+                                                                cause.Text());
+                                                }});
 }
 
 void SettingsPopup::SaveToCloud() {

@@ -10,6 +10,7 @@ namespace kestrapine {
 
 class AdminLoginPopup;
 class BuyItemPopup;
+class Cause;
 class CloudPopup;
 class ConfirmPopup;
 class MessagePopup;
@@ -76,7 +77,7 @@ class PopupManager : public Singleton<PopupManager> {
   CloudPopup& OpenCloudPopup(bool toSave);
   /// Downloads the notice first. With `forceShow` the player asked for it: they wait, and hear of a failure.
   void ShowNoticePopup(bool forceShow);
-  AdminLoginPopup& ShowAdminLogin(Callback<bool, const std::string&> onSignIn, Callback<> onClose = {});
+  AdminLoginPopup& ShowAdminLogin(Callback<bool, const Cause&> onSignIn, Callback<> onClose = {});
   void ShowRewards(const RewardBoxData& reward, Callback<> onClose = {});
   UnlockDioramaPopup& ConfirmUnlockDiorama(const DioramaInfo& info, Callback<> onConfirm,
                                            Callback<> onClose = {});

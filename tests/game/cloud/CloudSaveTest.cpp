@@ -30,7 +30,7 @@ class CloudSave : public OnlineFixture {
   }
 
   void Authenticate() {
-    Outcome first, second;
+    SignedIn first, second;
     service->Authenticate(first);
     service->Authenticate(second);
     Exchange();
@@ -168,11 +168,11 @@ TEST_F(CloudSave, InTheEditorSignInsShareOneDialog) {
     report = onSignIn;
     return popups->Alert("Sign in", "");
   };
-  Outcome first, second;
+  SignedIn first, second;
   db->SignIn(first);
   service->Authenticate(second);
   EXPECT_EQ(PopupCount(), 1u);
-  report(true, "");
+  report(true, {});
   EXPECT_TRUE(first.Value() && second.Value());
   EXPECT_EQ(PlayData::UserName(), "[DEV] tarvo");
   EXPECT_EQ(Prefs::GetString("signedIn"), "t");

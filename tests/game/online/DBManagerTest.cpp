@@ -1,6 +1,5 @@
 #include "engine/core/Files.h"
 #include "game/data/GameData.h"
-#include "game/online/ErrorCode.h"
 #include "game/online/StorageManager.h"
 #include "game/player/Cipher.h"
 #include "game/player/ImageUtility.h"
@@ -25,11 +24,14 @@ class Online : public OnlineFixture {
     return entry;
   }
 
+  /// The entry's key, or the name of why it was refused.
   std::string Submit() {
-    Outcome outcome;
-    db->SubmitMyDiorama(OwnEntry(), outcome);
+    Answers<std::string> submitted;
+    Answers<Failure> refused;
+    db->SubmitMyDiorama(OwnEntry(), submitted, refused);
     Exchange();
-    return std::get<1>(outcome.Only());
+    if (!refused.calls.empty()) return Cause::Of(refused.Value(), Cause::Asked::Contest).Name();
+    return submitted.Value();
   }
 
   ContestInfoData Info() { return Ask<ContestInfoData>(&DBManager::GetContestInfo); }
@@ -43,7 +45,7 @@ class Online : public OnlineFixture {
 };
 
 TEST_F(Online, SignInsAtOnceAreAllAnsweredAndNameTheNamelessPlayer) {
-  Outcome first, second, later;
+  SignedIn first, second, later;
   db->SignIn(first);
   db->SignIn(second);
   Exchange();
@@ -58,12 +60,17 @@ TEST_F(Online, SignInsAtOnceAreAllAnsweredAndNameTheNamelessPlayer) {
 
 TEST_F(Online, AnEmailAccountIsMadeAndThenSignedInTo) {
   PlayData::SetUserName("Ada");
-  Outcome unknown, created, signedIn;
+  SignedIn unknown, created, wrong, taken, signedIn;
   db->SignInWithEmailAndPassword("ada@example.org", "correct horse", unknown);
   db->CreateUserWithEmailAndPassword("ada@example.org", "correct horse", created);
+  db->SignInWithEmailAndPassword("ada@example.org", "wrong horse", wrong);
+  db->CreateUserWithEmailAndPassword("ada@example.org", "wrong horse", taken);
   Exchange();
-  EXPECT_FALSE(unknown.Value());
+  EXPECT_EQ(unknown.Only(), std::tuple(false, Cause(Cause::Kind::WrongPassword)));
   EXPECT_TRUE(created.Value());
+  EXPECT_EQ(wrong.Only(), std::tuple(false, Cause(Cause::Kind::WrongPassword)));
+  EXPECT_EQ(std::get<1>(wrong.Only()).Text(), "The e-mail address or the password is wrong.");
+  EXPECT_EQ(taken.Only(), std::tuple(false, Cause(Cause::Kind::Conflict)));
   EXPECT_EQ(PlayData::UID(), "");
   db->SignInWithEmailAndPassword("ada@example.org", "correct horse", signedIn);
   Exchange();
@@ -184,7 +191,7 @@ TEST_F(Online, EveryOperationReportsItsFailure) {
   for (const Network::Mode mode : {Network::Mode::Off, Network::Mode::Hold}) {
     Network::SetMode(mode);
     Answers<Failure> failures;
-    Outcome submitted, exported;
+    Outcome exported;
     CommentData comment;
     db->GetContestInfo({}, failures);
     db->GetEntries(1, 0, 10, {}, failures);
@@ -198,16 +205,18 @@ TEST_F(Online, EveryOperationReportsItsFailure) {
     db->ImportSaveData("_1", {}, failures);
     db->GetGifts({}, failures);
     StorageManager::Download("images/contest/en/1/0.png", {}, failures);
-    db->SubmitMyDiorama(OwnEntry(), submitted);
+    db->SubmitMyDiorama(OwnEntry(), {}, failures);
     db->ExportSaveData("c1", exported);
     if (mode == Network::Mode::Hold) Wait(9.9);
     EXPECT_TRUE(failures.calls.empty());
     Wait(0.2);
-    EXPECT_EQ(failures.calls.size(), 12u);
-    EXPECT_FALSE(submitted.Value() || exported.Value());
-    const std::string told = mode == Network::Mode::Off ? "required_connection" : "timed_out";
-    for (const auto& [failure] : failures.calls) EXPECT_EQ(ErrorCode::Of(failure), told) << failure.message;
-    EXPECT_EQ(std::get<1>(submitted.Only()), told);
+    EXPECT_EQ(failures.calls.size(), 13u);
+    EXPECT_FALSE(exported.Value());
+    const Cause told = mode == Network::Mode::Off ? Cause::Kind::Offline : Cause::Kind::TimedOut;
+    for (const auto& [failure] : failures.calls) {
+      EXPECT_EQ(Cause::Of(failure, Cause::Asked::Contest), told) << failure.message;
+      EXPECT_TRUE(Cause::Of(failure, Cause::Asked::Vote).IsConnection());
+    }
   }
   Network::SetMode(Network::Mode::On);
   Exchange();

@@ -33,6 +33,7 @@ class Answers : public Object {
 };
 
 using Outcome = Answers<bool, std::string>;
+using SignedIn = Answers<bool, Cause>;
 
 /// A scene with a save, and a server process that the game is connected to.
 class OnlineFixture : public SceneFixture {
@@ -60,10 +61,10 @@ class OnlineFixture : public SceneFixture {
   }
 
   void SignIn() {
-    Outcome outcome;
+    SignedIn outcome;
     db->SignIn(outcome);
     Exchange();
-    ASSERT_EQ(outcome.Only(), std::tuple(true, ""));
+    ASSERT_EQ(outcome.Only(), std::tuple(true, Cause()));
   }
 
   std::string Operate(std::vector<std::string> command) {

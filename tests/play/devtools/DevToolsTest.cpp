@@ -122,8 +122,8 @@ TEST(DevTools, TheEditorSignsInOnceAndLaterSilentlyWithoutKeepingThePassword) {
   player.Tap("signInButton");
   SignInAs(player, "a wrong guess");
   EXPECT_EQ(player.Text("signInButton"), "Connect");
-  EXPECT_THAT(player.Log(), HasSubstr("Authenticate result: False, error: signed_out"))
-      << "not the taken address";
+  EXPECT_THAT(player.Log(), HasSubstr("Authenticate result: False, error: wrong_password"))
+      << "not the taken address, nor a session that has expired";
   player.TakeErrors();
   SignInAs(player, Password);
   EXPECT_EQ(player.Text("signInButton"), "Connected");
