@@ -2,7 +2,6 @@
 
 #include "engine/ui/StackLayout.h"
 #include "engine/ui/ToggleGroup.h"
-#include "engine/ui/text/Fonts.h"
 #include "game/screens/SettingsPopup.h"
 #include "game/text/Locale.h"
 #include "game/ui/DialogFrame.h"

@@ -8,7 +8,6 @@
 
 #include <fontconfig/fontconfig.h>
 #include <unicode/uchar.h>
-#include <unicode/utf8.h>
 
 #include "engine/ui/text/Font.h"
 
