@@ -8,6 +8,8 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/Shine.h"
 #include "engine/ui/UiGroup.h"
+#include "engine/ui/text/Font.h"
+#include "engine/ui/text/Fonts.h"
 #include "tests/engine/ui/CanvasFixture.h"
 
 namespace kestrapine {
@@ -160,8 +162,12 @@ TEST_F(UiDrawing, TextAndIconsLandInTheirRectanglesAfterTheAtlasHasFilled) {
 
 TEST_F(UiDrawing, GlyphsAreCarriedOverWhenTheAtlasGrows) {
   Add<Label>(canvas, Box(100, 100, 800, 100), "Kept", TextStyle{.size = 60, .align = Align::Left});
+  // The icons' font draws nothing else here, so its count is that of the icon alone.
+  Add<Icon>(canvas, Box(100, 300, 240, 240), "square");
   Look();
   const float kept = Ink(100, 100, 800, 100);
+  const int iconsRasterised = Fonts::ForIcons().RasterisedCount();
+  ASSERT_GT(iconsRasterised, 0);
   // A few large sizes fill the atlas and make it grow, but not as far as it goes.
   auto& giant = Add<Label>(canvas, Box(0, 900, 1080, 900), "WM", TextStyle{.wraps = false, .minScale = 1});
   for (int size = 600; size <= 620; size += 4) {
@@ -169,7 +175,9 @@ TEST_F(UiDrawing, GlyphsAreCarriedOverWhenTheAtlasGrows) {
     Step();
   }
   Look();
+  EXPECT_EQ(Fonts::ForIcons().RasterisedCount(), iconsRasterised);
   EXPECT_NEAR(Ink(100, 100, 800, 100), kept, kept * 0.01f);
+  EXPECT_NEAR(Ink(128, 328, 184, 184), 90 * 90, 100);
   EXPECT_GT(Ink(0, 900, 1080, 900), 10000);
 }
 

@@ -91,6 +91,7 @@ void Font::Shape(std::string_view text, std::size_t begin, std::size_t end, cons
 }
 
 GlyphBitmap Font::Rasterise(std::uint32_t glyph, float pixelsPerEm, float shift) {
+  ++rasterisedCount;
   if (IsColored()) return RasteriseColored(glyph, pixelsPerEm);
   const FT_Face face = faces->face;
   if (FT_Set_Char_Size(face, 0, std::lround(pixelsPerEm * Subpixels), 0, 0) != 0) return {};

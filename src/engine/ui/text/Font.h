@@ -46,6 +46,8 @@ class Font {
              std::vector<Glyph>& glyphs);
   /// With the pen `shift` of a pixel to the right. Empty for a blank glyph.
   GlyphBitmap Rasterise(std::uint32_t glyph, float pixelsPerEm, float shift);
+  /// How many glyphs it has rasterised.
+  int RasterisedCount() const { return rasterisedCount; }
 
  private:
   struct Faces;
@@ -53,6 +55,7 @@ class Font {
   GlyphBitmap RasteriseColored(std::uint32_t glyph, float pixelsPerEm);
 
   std::unique_ptr<Faces> faces;
+  int rasterisedCount = 0;
 };
 
 }  // namespace kestrapine
