@@ -21,8 +21,6 @@ struct SpoiltAsset {
   std::string fault;
   /// Where the player is sent; none for the tables.
   std::optional<std::string> diorama;
-  /// When that is not the spoilt file.
-  std::string named = "";
 };
 
 void PrintTo(const SpoiltAsset& spoilt, std::ostream* out) {
@@ -45,62 +43,16 @@ void CutShort(const std::filesystem::path& file) {
   std::filesystem::resize_file(file, file_size(file) / 2);
 }
 
+// One for each way that a start ends: on tables that cannot be read the game stops, and the texts
+// themselves are among them; a damaged diorama record is refused with the tables; a damaged model sends
+// the player back to the main screen. The tables' faults one by one are the tables' own tests.
 const SpoiltAsset SpoiltAssets[] = {
-    {"AFieldOfTheWrongKind", "GameData.json",
-     [](const auto& file) {
-       ChangeSettings(file, [](Json& json) { json["dioramaInfoList"][3]["isOpen"] = "yes"; });
-     },
-     "is damaged: dioramaInfoList[3].isOpen: type must be boolean, but is string"},
-    {"AKeyTwice", "GameData.json",
-     [](const auto& file) {
-       ChangeSettings(file, [](Json& json) { json["achievements"].push_back(json["achievements"][1]); });
-     },
-     "is damaged: [AchievementData] Duplicate key"},
-    {"ARowWithoutItsKey", "GameData.json",
-     [](const auto& file) {
-       ChangeSettings(file, [](Json& json) { json["dioramaInfoList"][1].erase("ID"); });
-     },
-     "is damaged: dioramaInfoList[1].ID is missing"},
-    {"TablesThatAreNotJson", "GameData.json",
-     [](const auto& file) { Files::Write(file, Files::Read(file).substr(0, 100)); },
-     "is damaged: parse error"},
     {"TextsOfTheWrongKind", "LocaleData.json",
      [](const auto& file) { ChangeSettings(file, [](Json& json) { json["stringList"][5]["English"] = 5; }); },
      "is damaged: stringList[5].English: type must be string, but is number"},
-    {"ADioramaRecordOfTheWrongKind", "Data/0056_AutumnCamp.json",
-     [](const auto& file) { ChangeSettings(file, [](Json& json) { json["cameraSize"] = "big"; }); },
-     "is damaged: cameraSize: type must be number, but is string"},
     {"TheFirstPuzzlesRecordCutShort", "Data/" + FirstDiorama + ".json", CutShort, "is damaged: parse error"},
-    {"ADioramaRecordMissing", "Data/0056_AutumnCamp.json",
-     [](const auto& file) { std::filesystem::remove(file); }, "is missing"},
-    {"ACatalogueRowWithoutARecord", "GameData.json",
-     [](const auto& file) {
-       ChangeSettings(file, [](Json& json) {
-         json["dioramaInfoList"].push_back({{"ID", "0099_Ghost"}, {"isOpen", true}, {"requiredLevel", 1}});
-       });
-     },
-     "is missing", std::nullopt, "Data/0099_Ghost.json"},
-    {"AShopRowWithoutItsBox", "GameData.json",
-     [](const auto& file) {
-       ChangeSettings(file, [](Json& json) {
-         json["shopItemList"].push_back({{"ID", "noSuchBoxShop"}, {"currency", "cash"}, {"visible", true}});
-       });
-     },
-     "is damaged: shopItemList[6].ID: there is no reward box noSuchBoxShop"},
-    {"AContestRewardWithoutItsBox", "GameData.json",
-     [](const auto& file) {
-       ChangeSettings(file, [](Json& json) { json["ContestRewards"][2] = "contestRankReward_4"; });
-     },
-     "is damaged: ContestRewards[2]: there is no reward box contestRankReward_4"},
-    {"AnItemBorrowedFromNowhere", "Data/0058_NightNoodles.json",
-     [](const auto& file) {
-       ChangeSettings(file, [](Json& json) { json["items"][15]["originalDioramaId"] = "0099_Ghost"; });
-     },
-     "is damaged: items[15].originalDioramaId: there is no diorama 0099_Ghost in the game"},
     {"TheFirstPuzzlesModelCutShort", "Prefabs/" + FirstDiorama + ".glb", CutShort,
      "is damaged: the file is truncated", FirstDiorama},
-    {"AnotherModelCutShort", "Prefabs/0057_HarbourLight.glb", CutShort, "is damaged: the file is truncated",
-     "0057_HarbourLight"},
 };
 
 class StartWith : public testing::TestWithParam<SpoiltAsset> {};
@@ -110,15 +62,11 @@ TEST_P(StartWith, ASpoiltAssetIsToldOnceByNameAndLeadsNowhereAgain) {
   const TempFolder assets;
   std::filesystem::copy(BakedAssetsFolder(), assets.Path(), std::filesystem::copy_options::recursive);
   spoilt.spoil(assets / spoilt.file);
-  PlayerOptions options{.arguments = {"--assets", assets.Path()}};
-  if (spoilt.diorama && *spoilt.diorama != FirstDiorama)
-    options.firstArguments = {"--diorama", *spoilt.diorama};
-  Player player(options);
+  Player player({.arguments = {"--assets", assets.Path()}});
 
   player.WaitFor("AlertPopup");
   const std::string told = player.Text("AlertPopup/card/body/messageText");
-  EXPECT_THAT(told, HasSubstr((assets / (spoilt.named.empty() ? spoilt.file : spoilt.named)).string() + " " +
-                              spoilt.fault));
+  EXPECT_THAT(told, HasSubstr((assets / spoilt.file).string() + " " + spoilt.fault));
   player.ExpectReadable();
   EXPECT_THAT(player.TakeErrors(), testing::ElementsAre(HasSubstr(told.substr(told.rfind("The asset ")))));
 
