@@ -8,6 +8,7 @@
 #include "tests/play/steps/EditorSteps.h"
 #include "tests/play/steps/MainSteps.h"
 #include "tests/play/steps/PuzzleSteps.h"
+#include "tests/play/steps/ScreenSizes.h"
 
 namespace kestrapine {
 namespace {
@@ -17,9 +18,7 @@ const std::string Harbour = "0057_HarbourLight";
 /// Its strip holds more tabs than even a tablet shows.
 const std::string TwilightFair = "0065_TwilightFair";
 
-/// A phone, a tall phone and a tablet.
-const std::vector<std::string> Sizes = {"540x960", "1080x2400", "1536x2048"};
-const std::string PhoneSize = Sizes.front();
+const std::string PhoneSize = ScreenSizes.front();
 
 Vec2 ScreenOf(const std::string& size) {
   const std::size_t x = size.find('x');
@@ -102,7 +101,7 @@ Json Homestead() {
             at(Camp, "Fox", 3.4f, 2.4f), at(Camp, "Toadstools", 1, 3.8f)}}};
 }
 
-class Tour : public testing::TestWithParam<std::string> {};
+using Tour = ScreenSizeJourney;
 
 TEST_P(Tour, LeadsFromTheCatalogueThroughAPuzzleIntoTheEditor) {
   const std::string size = GetParam();
@@ -292,8 +291,7 @@ TEST_P(Tour, GuidesTheEditorsFirstStepsClearOfWhatTheyPointAt) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, Tour, testing::ValuesIn(Sizes),
-                         [](const auto& info) { return "Size" + info.param; });
+INSTANTIATE_TEST_SUITE_P(Sizes, Tour, testing::ValuesIn(ScreenSizes), ScreenSizeName);
 
 }  // namespace
 }  // namespace kestrapine

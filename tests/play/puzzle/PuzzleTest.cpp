@@ -6,6 +6,7 @@
 #include "tests/play/steps/Languages.h"
 #include "tests/play/steps/MainSteps.h"
 #include "tests/play/steps/PuzzleSteps.h"
+#include "tests/play/steps/ScreenSizes.h"
 #include "tests/support/BakedAssets.h"
 #include "tests/support/TempFolder.h"
 
@@ -170,32 +171,34 @@ TEST_P(EveryDiorama, StandsWholeBetweenTheTopBarAndTheTrayFromAllSides) {
 INSTANTIATE_TEST_SUITE_P(Puzzle, EveryDiorama, testing::ValuesIn(PlayableDioramas()),
                          [](const auto& info) { return info.param; });
 
-TEST(Puzzle, TheShareButtonStandsClearOfEveryControlDuringPlayOnPhonesAndTablets) {
-  for (const char* size : {"540x960", "1080x2400", "1536x2048"}) {
-    SCOPED_TRACE(size);
-    Player player = PlayerInPuzzle(Harbour, {.arguments = {"--size", size}});
-    player.Wait(0.5);
-    const Rect screen = player.Look()["Canvas"].rect;
-    std::optional<Rect> share;
-    std::vector<std::pair<std::string, Rect>> others;
-    for (const Json answer = player.Do("controls"); const Json& control : answer["controls"]) {
-      const std::string path = control["path"];
-      if (path.ends_with("/shareButton")) {
-        share = ToRect(control["rect"]);
-      } else {
-        others.emplace_back(path, ToRect(control["rect"]));
-      }
-    }
-    ASSERT_TRUE(share) << "no share button during play";
-    EXPECT_LT(glm::distance(share->Intersection(screen).Size(), share->Size()), 0.01f) << "off the screen";
-    EXPECT_THAT(others, Contains(testing::Key(testing::EndsWith("/hintButton"))));
-    for (const auto& [path, rect] : others) EXPECT_TRUE(share->Intersection(rect).IsEmpty()) << path;
+using PuzzleOnEveryScreen = ScreenSizeJourney;
 
-    // A photo during play leaves the puzzle to go on.
-    EXPECT_EQ(TakePhoto(player).Size(), IVec2(screen.Size()));
-    PlacePiece(player, TargetNamed(player, "Pier"));
+TEST_P(PuzzleOnEveryScreen, TheShareButtonStandsClearOfEveryControlDuringPlay) {
+  const std::string& size = GetParam();
+  Player player = PlayerInPuzzle(Harbour, {.arguments = {"--size", size}});
+  player.Wait(0.5);
+  const Rect screen = player.Look()["Canvas"].rect;
+  std::optional<Rect> share;
+  std::vector<std::pair<std::string, Rect>> others;
+  for (const Json answer = player.Do("controls"); const Json& control : answer["controls"]) {
+    const std::string path = control["path"];
+    if (path.ends_with("/shareButton")) {
+      share = ToRect(control["rect"]);
+    } else {
+      others.emplace_back(path, ToRect(control["rect"]));
+    }
   }
+  ASSERT_TRUE(share) << "no share button during play";
+  EXPECT_LT(glm::distance(share->Intersection(screen).Size(), share->Size()), 0.01f) << "off the screen";
+  EXPECT_THAT(others, Contains(testing::Key(testing::EndsWith("/hintButton"))));
+  for (const auto& [path, rect] : others) EXPECT_TRUE(share->Intersection(rect).IsEmpty()) << path;
+
+  // A photo during play leaves the puzzle to go on.
+  EXPECT_EQ(TakePhoto(player).Size(), IVec2(screen.Size()));
+  PlacePiece(player, TargetNamed(player, "Pier"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Sizes, PuzzleOnEveryScreen, testing::ValuesIn(ScreenSizes), ScreenSizeName);
 
 TEST(Puzzle, QuittingOrBeingKilledWhilePausedKeepsPlacedPieces) {
   Player player = PlayerInPuzzle(Harbour);
