@@ -41,7 +41,11 @@ std::string NewPushKey(Time now) {
   static Time latest;
   const std::scoped_lock lock(mutex);
   latest = std::max(now, latest + Time::duration(1));
-  return fmt::format("{}{:0{}x}{}", PushKeyMark, latest.time_since_epoch().count(), PushKeyTimeDigits,
+  return PushKeyAt(latest);
+}
+
+std::string PushKeyAt(Time made) {
+  return fmt::format("{}{:0{}x}{}", PushKeyMark, made.time_since_epoch().count(), PushKeyTimeDigits,
                      RandomHex(PushKeyRandomBytes));
 }
 

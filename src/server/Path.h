@@ -20,6 +20,9 @@ std::optional<std::int64_t> AsIndex(std::string_view key);
 /// A key that nobody else will make, and that sorts after those made earlier.
 std::string NewPushKey(Time now);
 
+/// The key that `NewPushKey` makes at `made`, without its promise to follow those made earlier.
+std::string PushKeyAt(Time made);
+
 /// When a key of the form that `NewPushKey` makes was made; nothing for any other key.
 std::optional<Time> TimeOfPushKey(std::string_view key);
 

@@ -75,10 +75,11 @@ TEST_P(Contests, CommentsListInTheOrderThatTheyArrivedWhateverTheirKeyOrClock) {
   postBehind(other, "2");
   Pass(std::chrono::seconds(1));
   // An older game, which makes keys from its own clock.
-  third.Call("PUT", comments + "/" + PushKeyAt(now), comment("3"));
+  const std::string thirds = PushKeyAt(now);
+  third.Call("PUT", comments + "/" + thirds, comment("3"));
   for (const auto& [key, status] : {std::pair(PushKeyAt(now.load() + std::chrono::hours(1)), 409),
                                     {PushKeyAt(now.load() - std::chrono::hours(1)), 409},
-                                    {PushKeyAt(now), 409},
+                                    {thirds, 409},
                                     {"k1", 400},
                                     {"zzzz", 400},
                                     {"7", 400}}) {

@@ -2,12 +2,12 @@
 
 #include <atomic>
 
-#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "server/Backend.h"
 #include "server/HttpServer.h"
 #include "server/Json.h"
+#include "server/Path.h"
 #include "tests/support/ApiClient.h"
 #include "tests/support/TestStore.h"
 
@@ -27,10 +27,6 @@ class ServerFixture : public testing::TestWithParam<StoreKind> {
   ApiClient NewPlayer() { return ApiClient::NewPlayer(http.Port()); }
   Json Stored(const std::string& path) { return Json::parse(backend.Get(path)); }
   void Pass(Time::duration time) { now = now.load() + time; }
-  /// A key for a comment, as a game whose clock reads this makes it.
-  static std::string PushKeyAt(Time time) {
-    return fmt::format("k{:012x}{}", time.time_since_epoch().count(), "5eed5eed5eed");
-  }
 
   /// Also checks that a refusal says why, and has changed nothing.
   int StatusOf(ApiClient& client, const std::string& method, const std::string& target,
