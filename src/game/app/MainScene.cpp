@@ -20,6 +20,7 @@
 #include "game/screens/GameManager.h"
 #include "game/screens/MainUI.h"
 #include "game/screens/MainView.h"
+#include "game/screens/ProfileIconListItem.h"
 #include "game/screens/ProfilePopup.h"
 #include "game/screens/SettingsView.h"
 #include "game/shop/ShopUIPanel.h"
@@ -82,7 +83,7 @@ void GameScenes::BuildMain(Node& root) {
   const MainView view = MainView::Build(scaffold.safeArea);
   manager.ui = view.ui;
   MainView::OpenOnClick(view.settingsButton, SettingsView::Build);
-  MainView::OpenOnClick(view.profileButton, ProfilePopup::Build, ProfilePopup::Pictures());
+  MainView::OpenOnClick(view.profileButton, ProfilePopup::Build, ProfileIconListItem::Pictures());
   AdminMainUI::Build(scaffold.safeArea);
   root.AddChild("NoticeManager").Add<NoticeManager>();
   PlaceOnce<NetworkTimeSynchronizer>(root);

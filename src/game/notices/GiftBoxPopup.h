@@ -14,7 +14,7 @@ class GiftBoxPopup : public Popup {
  public:
   /// The popup's template.
   static void Build(Node& node);
-  /// As `ProfilePopup::Pictures`.
+  /// The picture of its notice for an empty box.
   static std::vector<SpriteAsset> Pictures();
 
  protected:

@@ -29,6 +29,15 @@ void ProfileIconListItem::Build(Node& grid) {
   cell.lockIcon = AddPicture(overlay, "lockIcon", Place::At(Align::BottomRight, BadgeSize));
 }
 
+std::vector<SpriteAsset> ProfileIconListItem::Pictures() {
+  std::vector<SpriteAsset> pictures = GameData::Instance().profileIcons;
+  for (int index = 0; index < std::ssize(GameData::Instance().profileIcons); ++index) {
+    if (const AchievementData* required = RequiredAchievementOf(index))
+      pictures.push_back(required->RewardIcon());
+  }
+  return pictures;
+}
+
 const AchievementData* ProfileIconListItem::RequiredAchievementOf(int iconIndex) {
   const ProfileIconInfo* info = ProfileIconInfo::Find(std::to_string(iconIndex));
   return info && !info->requiredAchievement.empty() ? AchievementData::Get(info->requiredAchievement)

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <vector>
+
+#include "game/data/SpriteAsset.h"
 #include "game/player/ProfileIconData.h"
 #include "game/ui/ListItemRenderer.h"
 #include "game/ui/ListUI.h"
@@ -12,6 +15,8 @@ struct AchievementData;
 class ProfileIconListItem : public ListItemRenderer<ProfileIconData> {
  public:
   static void Build(Node& grid);
+  /// All that the cells may show: every icon, and the picture of what unlocks each.
+  static std::vector<SpriteAsset> Pictures();
 
   /// What unlocks the icon; null when its row names nothing, or it has no row.
   const AchievementData* RequiredAchievement() const { return RequiredAchievementOf(Data.index); }

@@ -85,16 +85,6 @@ void ProfilePopup::BuildAccountCard(Node& card) {
   nickNameInputField->maxCharacters = server::limits::NameLength;
 }
 
-std::vector<SpriteAsset> ProfilePopup::Pictures() {
-  std::vector<SpriteAsset> pictures = GameData::Instance().profileIcons;
-  for (int index = 0; index < std::ssize(GameData::Instance().profileIcons); ++index) {
-    if (const AchievementData* required = ProfileIconListItem::RequiredAchievementOf(index)) {
-      pictures.push_back(required->RewardIcon());
-    }
-  }
-  return pictures;
-}
-
 void ProfilePopup::OnCreated() {
   Popup::OnCreated();
   signInButton->onClick.Connect(this, &ProfilePopup::SignIn);

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <vector>
-
-#include "game/data/SpriteAsset.h"
 #include "game/screens/ProfileIconListItem.h"
 #include "game/ui/Popup.h"
 
@@ -14,9 +11,6 @@ class TextInput;
 class ProfilePopup : public Popup {
  public:
   static void Build(Node& node);
-  /// The pictures that it shows, for a screen that opens it to keep at hand: read at each opening, they
-  /// would hold up its first frame.
-  static std::vector<SpriteAsset> Pictures();
 
  protected:
   void OnCreated() override;
