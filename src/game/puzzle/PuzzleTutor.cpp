@@ -66,7 +66,8 @@ Routine PuzzleTutor::TeachDragging() {
   LockCellsExcept(cell);
 
   const RoutineHandle animation = Start(PlayDragAnimation(target, cell));
-  co_await Until([target] { return target->isCompleted; });
+  const auto isPlaced = [target] { return target->isCompleted; };
+  co_await Until(isPlaced);
   animation.Stop();
   snapGuide->SetActive(false);
   LockCellsExcept(nullptr);

@@ -1,0 +1,82 @@
+#include <fstream>
+
+#include <gmock/gmock.h>
+
+#include "tests/bake/BuildFolders.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/TempFolder.h"
+
+namespace kestrapine {
+
+namespace {
+
+/// What the check says of a routine whose body is `body`.
+ChildProcess::Outcome CheckRoutine(const std::string& body) {
+  const TempFolder folder;
+  std::ofstream(folder / "Walk.cpp") << "Routine Walk() {\n" << body << "\n}\n";
+  return ChildProcess::Run(
+      {(bake::RepositoryFolder() / "tools/check-awaits.pl").string(), folder.Path().string()});
+}
+
+TEST(CheckAwaits, RefusesWhatTheCompilerDestroysTwice) {
+  struct Case {
+    const char* body;
+    int line;  // in the body
+    const char* fault;
+  };
+  const Case cases[] = {
+      {"co_await Until([name] { return name.empty(); });", 1, "a lambda that owns its captures"},
+      {"co_await Until([held = std::move(target)] { return !held; });", 1, "a lambda that owns"},
+      {"co_await Until([=] { return !target; });", 1, "a lambda that owns"},
+      {"co_await Until([this, name] { return name == title; });", 1, "a lambda that owns"},
+      {"Use([name] { return name; }, co_await task);", 1, "a lambda that owns"},
+      {"co_await Agg{owned};", 1, "a braced value"},
+      {"co_await Ask({.orderChild = \"u\", .start = x});", 1, "a braced value"},
+      {"Use({.start = x}, co_await task);", 1, "a braced value"},
+      {"const Query query{.start = co_await task};", 1, "a braced value"},
+      {"const Rows rows = co_await Database::Read(\n    Query{\n        .orderChild = \"score\",\n"
+       "        .start = last});",
+       2, "a braced value"},
+      {"if (ready) co_await Agg{owned};", 1, "a braced value"},
+      {"for (const Row& row : co_await Read({.limit = 10})) {\n  Show(row);\n}", 1, "a braced value"},
+      {"Start([this]() -> Routine {\n  co_await Agg{owned};\n}());", 2, "a braced value"},
+  };
+  for (const Case& fault : cases) {
+    SCOPED_TRACE(fault.body);
+    const ChildProcess::Outcome outcome = CheckRoutine(fault.body);
+    EXPECT_EQ(outcome.exitCode, 1);
+    EXPECT_THAT(outcome.output,
+                testing::HasSubstr(fmt::format("Walk.cpp:{}: {}", fault.line + 1, fault.fault)));
+    EXPECT_THAT(outcome.output, testing::HasSubstr("Name it in a statement of its own before the wait"));
+  }
+}
+
+TEST(CheckAwaits, AllowsWhatIsNamedFirstOrOwnsNothing) {
+  const char* const bodies[] = {
+      "const auto isGone = [target] { return !target; };\nco_await Until(isGone);",
+      "const Query query{.orderChild = \"u\", .start = x};\nconst Rows rows = co_await Ask(query);",
+      "co_await Until([] { return ready; });\nco_await Until([this] { return !message; });\n"
+      "co_await Until([&] { return count > 2; });\nco_await Until([&count, this] { return count > limit; });",
+      "co_await Until([this] { return Check(Query{.start = x}); });",
+      "co_await Say(\"{ [name] }\");  // Agg{owned}\nco_await Say(R\"({\n[name])\");\n/* [=] { */",
+      "if (ready) {\n  co_await NextFrame();\n} else {\n  Use(Query{x});\n}\nswitch (step) {\n"
+      "  case 1: {\n    co_await NextFrame();\n  }\n}",
+      "const auto& [key, value] = co_await Read(Items()[index]);\n"
+      "[[maybe_unused]] const int count = co_await Count(rows[0]);",
+      "}\nstruct Walker : Component {\n  std::string name{\"a\"};\n  Routine Walk() {\n    co_await "
+      "Ask(query);\n"
+      "    Use(Query{x});\n  }\n};\nWalker::Walker() : name{\"b\"} {}\n"
+      "auto Later() -> Routine {\n  co_await Ask(query);\n  Use(Query{x});",
+  };
+  for (const char* body : bodies) {
+    SCOPED_TRACE(body);
+    const ChildProcess::Outcome outcome = CheckRoutine(body);
+    EXPECT_EQ(outcome.exitCode, 0);
+    EXPECT_EQ(outcome.output, "");
+    EXPECT_EQ(outcome.errors, "");
+  }
+}
+
+}  // namespace
+
+}  // namespace kestrapine
