@@ -27,7 +27,6 @@ inline constexpr std::size_t SavedGamesPerPlayer = 4;
 
 /// Pages that a contest of a hundred entries fills, so that none costs more in a larger one.
 inline constexpr std::size_t SummariesPerPage = 100;
-inline constexpr std::size_t LayoutsPerPage = 50;
 inline constexpr std::size_t LeavesPerRead = 50'000;
 
 }  // namespace kestrapine::server::limits

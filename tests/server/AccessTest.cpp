@@ -49,12 +49,13 @@ TEST_P(Access, Reading) {
        {"GET", "/db/entries/en/1/0", "", 200, 200, 200},
        {"GET", "/db/entries/en/1/0/c", "", 200, 200, 200},
        {"GET", "/db/entries/en/1", "", 403, 403, 403},
-       {"GET", "/db/entries/en/1?order=key&first=5", "", 200, 200, 200},
-       {"GET", "/db/entries/en/1?order=lt&first=5", "", 400, 400, 400},
+       {"GET", "/db/entries/en/1?order=key&first=5", "", 403, 403, 403},
+       {"GET", "/db/entries/en/1?order=lt&first=5", "", 403, 403, 403},
        {"GET", "/db/users/$me?order=n", "", 400, 400, 400},
        {"GET", "/files/images/contest/en/1/0.png", "", 200, 200, 200},
-       {"GET", "/db/likes/en/1/0", "", 200, 200, 200},
-       {"GET", "/db/likes/en/1/0/$me", "", 200, 200, 200},
+       {"GET", "/db/likes/en/1/0", "", 403, 403, 403},
+       {"GET", "/db/likes/en/1/0?order=key&first=1&only=keys", "", 403, 403, 403},
+       {"GET", "/db/likes/en/1/0/$me", "", 200, 403, 401},
        {"GET", "/db/likes/en/1?order=$me&equal=true&only=keys", "", 200, 403, 401},
        {"GET", "/db/likes/en/1?order=$me&equal=true", "", 403, 403, 403},
        {"GET", "/db/likes/en/1?order=key&first=1&only=keys", "", 403, 403, 403},
@@ -150,6 +151,18 @@ TEST_P(Access, APlayerCannotReachAnothersEntryThroughTheirOwnNodes) {
   mixed.erase("likes/en/1/1");
   mixed["likes/en/1/0"] = nullptr;
   EXPECT_EQ(StatusOf(other, "PATCH", "/db", mixed.dump()), 403);
+}
+
+TEST_P(Access, OnlyALikerKnowsWhatTheyLiked) {
+  const std::string key = owner.Submit();
+  other.Like(key);
+  for (ApiClient* caller : {&nobody, &owner, &other}) {
+    EXPECT_EQ(StatusOf(*caller, "GET", "/db/likes/en/1/" + key), 403) << "author, liker and stranger alike";
+  }
+  EXPECT_EQ(other.Get("/db/likes/en/1/" + key + "/$me"), true);
+  EXPECT_EQ(other.Get("/db/likes/en/1?order=$me&equal=true&only=keys"), Json::parse(R"([["0",null]])"));
+  EXPECT_EQ(owner.Get("/db/likes/en/1/" + key + "/$me"), nullptr);
+  EXPECT_EQ(StatusOf(owner, "GET", "/db/likes/en/1/" + key + "/" + other.uid), 403);
 }
 
 ON_BOTH_STORES(Access);

@@ -45,17 +45,18 @@ TEST_P(Database, LargeChildrenComeWholeButAnAnswerIsBounded) {
     return likes;
   };
   const auto commented = [&](std::size_t count) { return Json{{"c", likers(count)}}; };
-  backend.Set("entries/en/1", Json{{"0", commented(300)}, {"1", commented(400)}}.dump());
-  EXPECT_EQ(nobody.Get("/db/entries/en/1?order=key&first=1")[0][1], commented(300));
-  EXPECT_EQ(nobody.Get("/db/entries/en/1?order=key&last=1")[0][1], commented(400));
+  // Read in batches that widen as the children turn out larger, from either end.
+  backend.Set("config/large", Json{{"0", commented(300)}, {"1", commented(400)}}.dump());
+  EXPECT_EQ(nobody.Get("/db/config/large?order=key&first=1")[0][1], commented(300));
+  EXPECT_EQ(nobody.Get("/db/config/large?order=key&last=1")[0][1], commented(400));
+  EXPECT_EQ(nobody.Get("/db/config/large?order=key&first=2")[1][1], commented(400));
 
-  backend.Set("entries/en/1/2", commented(limits::LeavesPerRead + 1).dump());
-  EXPECT_EQ(nobody.Send("GET", "/db/entries/en/1/2").status, 413);
-  EXPECT_EQ(nobody.Send("GET", "/db/entries/en/1?order=key&last=1").status, 413);
+  backend.Set("config/large/2", commented(limits::LeavesPerRead + 1).dump());
+  EXPECT_EQ(nobody.Send("GET", "/db/config/large/2").status, 413);
+  EXPECT_EQ(nobody.Send("GET", "/db/config/large?order=key&last=1").status, 413);
   Json many = likers(limits::LeavesPerRead + 1);
   many[owner.uid] = true;
   backend.Set("likes/en/1/2", many.dump());
-  EXPECT_EQ(nobody.Send("GET", "/db/likes/en/1/2").status, 413);
   EXPECT_EQ(owner.Get("/db/likes/en/1?order=$me&equal=true&only=keys"), Json::parse(R"([["2",null]])"));
 }
 

@@ -18,7 +18,7 @@ constexpr int SmallContest = 100;
 constexpr int LargeContest = 100'000;
 constexpr int Rounds = 200;
 constexpr int Summaries = server::limits::SummariesPerPage;
-constexpr int Layouts = server::limits::LayoutsPerPage;
+constexpr int Layouts = 50;
 
 /// A server whose first contest is ranked and whose second is running, each with that many entries.
 class Site {
@@ -39,8 +39,8 @@ class Site {
   void Ranking() { Read("/db/meta/en/1?order=p&last=30", 30); }
   void Likes() { Read("/db/likes/en/2?order=$me&equal=true&only=keys", 10); }
 
-  // The widest that a caller without a token may ask for, and what it is refused: an order that no index
-  // serves, anybody's likes across a contest, and every like.
+  // The widest that a caller without a token may ask for, and what it is refused: a page of layouts, an
+  // order that no index serves, anybody's likes across a contest, and every like.
   void WidestPage() {
     ReadAsStranger(
         fmt::format("/db/meta/en/2?order=key&start={}&first={}", Scattered(++round, Summaries), Summaries));
@@ -52,14 +52,27 @@ class Site {
   }
   void WidestLayouts() {
     ReadAsStranger(
-        fmt::format("/db/entries/en/2?order=key&start={}&first={}", Scattered(++round, Layouts), Layouts));
+        fmt::format("/db/entries/en/2?order=key&start={}&first={}", Scattered(++round, Layouts), Layouts),
+        403);
+  }
+  /// A page of the layouts of the closed contest from this key, whose first ones `Comment` has filled.
+  void LayoutsFrom(int start) {
+    ReadAsStranger(fmt::format("/db/entries/en/1?order=key&start={}&first={}", start, Layouts), 403);
+  }
+  void Comment(int entries) {
+    json comments;
+    for (int i = 0; i < server::limits::CommentsPerEntry; ++i) {
+      comments[fmt::format("k{:08}", i)] = {
+          {"u", "fan"}, {"n", "Fan"}, {"ui", 1}, {"m", "Lovely"}, {"lv", 2}};
+    }
+    for (int i = 0; i < entries; ++i) backend.Set(fmt::format("entries/en/1/{}/c", i), comments.dump());
   }
   void OneEntry() { ReadAsStranger(fmt::format("/db/entries/en/2/{}", Scattered(++round, 1))); }
   void OthersLikes() {
     ReadAsStranger(fmt::format("/db/likes/en/2?order=fan{}&equal=true&only=keys", Scattered(++round, 1)),
                    401);
   }
-  void UnindexedOrder() { ReadAsStranger("/db/entries/en/2?order=lt&first=5", 400); }
+  void UnindexedOrder() { ReadAsStranger("/db/meta/en/2/0?order=lt&first=5", 400); }
   void AllLikes() { ReadAsStranger("/db/likes", 403); }
   /// With its withdrawal, which keeps the contest at its size.
   void Submission() { player.Call("PATCH", "/db", ApiClient::Withdrawal(player.Submit(2), 2)); }
@@ -107,8 +120,9 @@ class Site {
 };
 
 /// Each request in a contest of 100,000 entries over the same in one of 100. Every ratio should stay under 2,
-/// and "worst" is that of the read without a token that takes longest in the large contest. They share a
-/// benchmark because filling the store takes most of the time.
+/// and "worst" is that of the read without a token that takes longest in the large contest. So should a page
+/// of layouts with comments over one without. They share a benchmark because filling the store takes most of
+/// the time.
 void ContestGrowth(benchmark::State& state, StoreKind kind) {
   using Request = void (Site::*)();
   const std::pair<std::string, Request> players[] = {{"page", &Site::Page},
@@ -144,6 +158,15 @@ void ContestGrowth(benchmark::State& state, StoreKind kind) {
     }
     state.counters["worst.ratio"] = worst.second;
     state.SetLabel("worst: " + worstName);
+
+    // A page of layouts that hold the most comments an entry takes, over one of layouts without any.
+    small.Comment(Layouts);
+    std::vector<double> commented, bare;
+    for (int round = 0; round < Rounds; ++round) {
+      commented.push_back(MillisecondsOf([&] { small.LayoutsFrom(0); }));
+      bare.push_back(MillisecondsOf([&] { small.LayoutsFrom(Layouts); }));
+    }
+    ReportRatio(state, commented, bare, "layoutsWithComments.");
   }
 }
 BENCHMARK_CAPTURE(ContestGrowth, Sqlite, StoreKind::Sqlite)->Iterations(1);

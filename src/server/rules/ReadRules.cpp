@@ -17,12 +17,16 @@ void CheckPage(const std::optional<Query>& query, std::size_t maxSize) {
     throw Refusal(Status::Malformed, fmt::format("a page holds at most {}", maxSize));
 }
 
-/// Below one entry; or, by the index, the keys of the entries of a contest that the caller has liked, of
-/// which there may be as many as the contest has.
+/// Where the liker's uid stands in likes/LANG/NO/KEY/UID.
+constexpr std::size_t LikerPosition = 4;
+
+/// A player reads their own like of an entry, or the keys of the entries of a contest that they liked, by
+/// the index. Nobody reads who else liked what: an entry's likers, or anyone's liked keys, would tell it.
 void CheckLikes(Caller& caller, const Path& path, const std::optional<Query>& query) {
-  if (path.Depth() > ContestDepth) return;
+  if (path.Depth() > LikerPosition) return caller.MustBe(path[LikerPosition]);
   Require(path.Depth() == ContestDepth && query && !query->orderChild.empty() && query->keysOnly,
-          Status::Forbidden, "likes are read below one entry, or as the keys of the entries that one liked");
+          Status::Forbidden,
+          "a player reads their own like of an entry, or the keys of the entries they liked");
   caller.MustBe(query->orderChild);
 }
 
@@ -34,12 +38,11 @@ void CheckRead(Caller& caller, const Path& path, const std::optional<Query>& que
   if (root == "likes") return CheckLikes(caller, path, query);
   if (root == "users" && path.Depth() > 1) return;
   if ((root == "submits" || root == "gifts") && path.Depth() > 1) return caller.MustBe(path[1]);
-  if (root == "meta" || root == "entries") {
-    if (path.Depth() > ContestDepth) return;
-    if (path.Depth() == ContestDepth) {
-      return CheckPage(query, root == "meta" ? limits::SummariesPerPage : limits::LayoutsPerPage);
-    }
-  }
+  if ((root == "meta" || root == "entries") && path.Depth() > ContestDepth) return;
+  if (root == "meta" && path.Depth() == ContestDepth) return CheckPage(query, limits::SummariesPerPage);
+  // A layout carries its comments, so that a page of them would cost as much as thousands of summaries.
+  Require(root != "entries" || path.Depth() != ContestDepth, Status::Forbidden,
+          "layouts are read one entry at a time");
   Require(path.Matches({"exports", "*", "data"}) && !query, Status::Forbidden, "this node cannot be read");
 }
 
