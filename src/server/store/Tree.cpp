@@ -17,6 +17,8 @@ constexpr std::size_t RowsPerInsert = 2000;
 
 constexpr Sql LeavesAscending =
     "SELECT path, value FROM nodes WHERE path >= :1 AND path < :2 ORDER BY path LIMIT :3";
+constexpr Sql LeavesAfter =
+    "SELECT path, value FROM nodes WHERE path > :1 AND path < :2 ORDER BY path LIMIT :3";
 constexpr Sql LeavesDescending =
     "SELECT path, value FROM nodes WHERE path >= :1 AND path < :2 ORDER BY path DESC LIMIT :3";
 constexpr Sql OrderingAscending =
@@ -174,18 +176,35 @@ std::string Tree::SelectByKey(const Path& path, const Query& query) {
   const std::string to = After(query.exact ? from : prefix);
   const std::size_t wanted = std::min(query.limit.value_or(leavesLeft), leavesLeft);
 
-  // Reading into one child more than is wanted shows that the wanted ones are whole.
+  // Reading into one child more than is wanted shows that the wanted ones are whole. Each batch that falls
+  // short of that goes on, larger, from where the last one stopped.
   std::vector<Row> leaves;
-  std::vector<Subtree> children;
+  std::size_t childCount = 0;
+  std::string lastChild;
   for (std::size_t batch = (wanted + 1) * ExpectedLeavesPerChild;; batch *= 4) {
-    batch = std::min(batch, leavesLeft + 1);
-    leaves = transaction.Rows(ColumnCount, query.fromEnd ? LeavesDescending : LeavesAscending,
-                              {from, to, std::to_string(batch)});
-    if (query.fromEnd) std::ranges::reverse(leaves);
-    children = ChildrenOf({leaves, prefix.size()});
-    if (leaves.size() < batch || children.size() > wanted || batch > leavesLeft) break;
+    const std::string asked = std::to_string(std::min(batch, leavesLeft + 1 - leaves.size()));
+    std::vector<Row> more;
+    if (leaves.empty()) {
+      more = transaction.Rows(ColumnCount, query.fromEnd ? LeavesDescending : LeavesAscending,
+                              {from, to, asked});
+    } else if (query.fromEnd) {
+      more = transaction.Rows(ColumnCount, LeavesDescending, {from, leaves.back()[PathColumn], asked});
+    } else {
+      more = transaction.Rows(ColumnCount, LeavesAfter, {leaves.back()[PathColumn], to, asked});
+    }
+    const bool isLast = more.size() < std::stoul(asked);
+    for (Row& row : more) {
+      if (const std::string_view child = ChildKeyOf(row, prefix.size()); child != lastChild) {
+        lastChild = child;
+        ++childCount;
+      }
+      leaves.push_back(std::move(row));
+    }
+    if (isLast || childCount > wanted || leaves.size() > leavesLeft) break;
   }
   Spend(leaves.size());
+  if (query.fromEnd) std::ranges::reverse(leaves);
+  const std::vector<Subtree> children = ChildrenOf({leaves, prefix.size()});
 
   return PageOf(children, wanted, query);
 }
