@@ -18,7 +18,6 @@ namespace {
 constexpr std::size_t TokenBytes = 32;
 constexpr std::size_t UidBytes = 12;
 constexpr std::size_t MinDeviceKeyLength = 32;
-constexpr int AllowedSignInMisses = 10;
 
 struct TokenTerms {
   const char* name;
@@ -91,6 +90,7 @@ Json Accounts::SignUp(const Json& body) {
   const Credentials credentials = ReadCredentials(body);
   Require(credentials.password.size() >= limits::MinPasswordLength, Status::Malformed,
           "the password is too short");
+  Throttle("sign-ups " + client, limits::SignUps, now).Take(store);
   const std::string hash = HashPassword(credentials.password);
   Transaction transaction(store, Access::Write);
   const auto uid = AddAccount(transaction, credentials.login, hash);
@@ -100,14 +100,12 @@ Json Accounts::SignUp(const Json& body) {
 
 Json Accounts::SignIn(const Json& body) {
   const Credentials credentials = ReadCredentials(body);
-  const Throttle throttle(store, credentials.login, AllowedSignInMisses, now);
-  throttle.Check();
+  const Throttle guesses("sign-in " + client + " " + credentials.login, limits::SignInMisses, now);
+  guesses.Take(store);
   const auto uid = Verify(store, credentials);
-  if (!uid) {
-    throttle.CountMiss();
-    throw Refusal(Status::SignedOut, "wrong e-mail address or password");
-  }
+  Require(uid.has_value(), Status::SignedOut, "wrong e-mail address or password");
   Transaction transaction(store, Access::Write);
+  guesses.GiveBack(transaction);
   return StartSession(transaction, *uid, Purpose::Database);
 }
 
@@ -117,7 +115,8 @@ Json Accounts::SignInDevice(const Json& body) {
   Require(IsPlainKey(key) && key.size() >= MinDeviceKeyLength, Status::Malformed, "not a device key");
   const std::string login = "device " + Digest(key);
   Transaction transaction(store, Access::Write);
-  AddAccount(transaction, login, "");
+  if (AddAccount(transaction, login, ""))
+    Throttle("device accounts " + client, limits::DeviceAccounts, now).Take(transaction);
   return StartSession(transaction, FindAccount(transaction, login).at(0)[0], Purpose::GameService);
 }
 

@@ -16,7 +16,8 @@ enum class Purpose { Database, GameService, AuthCode };
 /// Sign-in. Each way of signing in answers with `uid`, `name` and `token`, or throws a `Refusal`.
 class Accounts {
  public:
-  Accounts(Store& store, Time now) : store(store), now(now) {}
+  /// The client is the caller's address, which guesses and new accounts are counted against.
+  Accounts(Store& store, const std::string& client, Time now) : store(store), client(client), now(now) {}
 
   /// Both take `email` and `password`.
   Json SignUp(const Json& body);
@@ -42,6 +43,7 @@ class Accounts {
   Json StartSession(Transaction& transaction, const std::string& uid, Purpose purpose);
 
   Store& store;
+  const std::string& client;
   Time now;
 };
 

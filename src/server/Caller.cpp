@@ -5,7 +5,7 @@
 namespace kestrapine::server {
 
 const std::string& Caller::Uid() {
-  if (uid.empty()) uid = Accounts::Identify(transaction, token, Purpose::Database, now);
+  if (uid.empty()) uid = Accounts::Identify(transaction, request.token, Purpose::Database, now);
   return uid;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 
 /// What the back end accepts. The game's input fields use the same lengths, which count code points.
@@ -28,5 +29,23 @@ inline constexpr std::size_t SavedGamesPerPlayer = 4;
 /// Pages that a contest of a hundred entries fills, so that none costs more in a larger one.
 inline constexpr std::size_t SummariesPerPage = 100;
 inline constexpr std::size_t LeavesPerRead = 50'000;
+
+/// How often one caller may do a thing: so many times in a window that opens with the first.
+struct Allowance {
+  int times;
+  std::chrono::minutes window;
+};
+
+/// Wrong guesses, by the caller's address: at a password together with the login, so that a stranger's
+/// guesses slow down nobody else, and at export codes.
+inline constexpr Allowance SignInMisses{10, std::chrono::minutes(5)};
+inline constexpr Allowance ExportCodeMisses{20, std::chrono::minutes(5)};
+/// What stays in the store, by the caller's address, and log records also by player. A school's worth of
+/// players behind one address stays within them.
+inline constexpr Allowance SignUps{20, std::chrono::hours(1)};
+inline constexpr Allowance DeviceAccounts{100, std::chrono::hours(1)};
+inline constexpr Allowance Exports{20, std::chrono::hours(1)};
+inline constexpr Allowance PlayerLogRecords{60, std::chrono::hours(1)};
+inline constexpr Allowance AddressLogRecords{600, std::chrono::hours(1)};
 
 }  // namespace kestrapine::server::limits

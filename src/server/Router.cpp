@@ -13,7 +13,6 @@
 namespace kestrapine::server {
 namespace {
 
-constexpr int AllowedExportMisses = 20;
 constexpr std::string_view NoSuchRoute = "no such route";
 
 /// What follows the folder in a path that lies in it.
@@ -91,7 +90,7 @@ Response Router::AnswerDatabase(const Path& path) {
   if (request.method == Method::Post) return {.body = Json{{"key", Post(path)}}.dump()};
   const std::vector<Change> changes = ParseChanges(request, path);
   Transaction transaction(store, Access::Write);
-  Caller caller(transaction, request.token, now);
+  Caller caller(transaction, request, now);
   ApplyPlayerChanges(transaction, caller, changes, now);
   transaction.Commit();
   return {};
@@ -100,7 +99,7 @@ Response Router::AnswerDatabase(const Path& path) {
 std::string Router::Post(const Path& path) {
   const Json comment = ParseJson(request.body);
   Transaction transaction(store, Access::Write);
-  Caller caller(transaction, request.token, now);
+  Caller caller(transaction, request, now);
   std::string key = PostComment(transaction, caller, path, comment, now);
   transaction.Commit();
   return key;
@@ -112,7 +111,7 @@ Response Router::AnswerFiles(std::string_view file) {
   Picture picture(transaction, file);
   if (isRead) return {.body = picture.Read(), .contentType = "image/png"};
 
-  Caller caller(transaction, request.token, now);
+  Caller caller(transaction, request, now);
   if (request.method == Method::Put) {
     picture.Write(caller, request.body, now);
   } else {
@@ -124,7 +123,7 @@ Response Router::AnswerFiles(std::string_view file) {
 }
 
 Json Router::AnswerPost(const Path& route) {
-  Accounts accounts(store, now);
+  Accounts accounts(store, request.client, now);
   if (route.Matches({"auth", "signup"})) return accounts.SignUp(ParseJson(request.body));
   if (route.Matches({"auth", "signin"})) return accounts.SignIn(ParseJson(request.body));
   if (route.Matches({"auth", "redeem"})) return accounts.RedeemAuthCode(ParseJson(request.body));
@@ -150,17 +149,21 @@ std::string Router::Read(const Path& path) {
   std::optional<Query> query;
   if (!target.parameters.empty()) query = Query::Parse(target.parameters);
   Transaction transaction(store, Access::Read);
-  Caller caller(transaction, request.token, now);
+  Caller caller(transaction, request, now);
   CheckRead(caller, path, query);
   Tree tree(transaction, limits::LeavesPerRead);
   return query ? tree.Select(path, *query) : tree.ReadText(path);
 }
 
 std::string Router::ReadExport(const Path& path) {
-  const Throttle throttle(store, "exports " + request.client, AllowedExportMisses, now);
-  throttle.Check();
+  const Throttle guesses("exports " + request.client, limits::ExportCodeMisses, now);
+  guesses.Take(store);
   std::string data = Read(path);
-  if (data == "null") throttle.CountMiss();
+  if (data != "null") {
+    Transaction transaction(store, Access::Write);
+    guesses.GiveBack(transaction);
+    transaction.Commit();
+  }
   return data;
 }
 

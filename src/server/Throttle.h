@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "server/Limits.h"
 #include "server/Timestamps.h"
 
 namespace kestrapine::server {
@@ -9,21 +10,25 @@ namespace kestrapine::server {
 class Store;
 class Transaction;
 
-/// Counts wrong guesses at a secret. The count is in the store, so all server processes share it.
+/// Counts what one subject does against an allowance. The count is in the store, so all server processes
+/// share it, and taking one is a single step, so that callers at once cannot slip past it together.
 class Throttle {
  public:
-  Throttle(Store& store, const std::string& subject, int allowedMisses, Time now);
+  Throttle(const std::string& subject, limits::Allowance allowance, Time now);
 
-  /// Throws a `Refusal` while the allowance is used up. Right guesses wait too, or they would stand out.
-  void Check() const;
-  void CountMiss() const;
+  /// Counts one more, or throws a `Refusal` while the allowance is used up. Goes with the transaction.
+  void Take(Transaction& transaction) const;
+  /// The same, committed at once: for a guess that is counted before it is checked.
+  void Take(Store& store) const;
+  /// For a guess that proved right. Right guesses are counted and refused like wrong ones until then, or
+  /// they would stand out.
+  void GiveBack(Transaction& transaction) const;
 
   static void ForgetExpired(Transaction& transaction, Time now);
 
  private:
-  Store& store;
   std::string digest;
-  int allowedMisses;
+  limits::Allowance allowance;
   Time now;
 };
 

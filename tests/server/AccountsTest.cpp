@@ -1,3 +1,5 @@
+#include <map>
+
 #include "server/store/Store.h"
 #include "server/store/Transaction.h"
 #include "tests/server/ServerFixture.h"
@@ -49,6 +51,19 @@ TEST_P(SignIn, FailuresAreThrottledForAWhile) {
             401);
   Pass(std::chrono::minutes(5));
   EXPECT_EQ(StatusOf(nobody, "POST", "/auth/signin", Ada.dump()), 200);
+}
+
+TEST_P(SignIn, AStrangersGuessesSlowTheStrangerAloneAndNeverLockTheOwnerOut) {
+  nobody.Call("POST", "/auth/signup", Ada);
+  ApiClient stranger(http.Port(), "127.0.0.2"), ownDevice(http.Port(), "127.0.0.3");
+  std::map<int, int> answers;
+  for (int guess = 0; guess < 30; ++guess) {
+    ++answers[StatusOf(stranger, "POST", "/auth/signin",
+                       R"({"email":"ada@example.org","password":"guess"})")];
+  }
+  EXPECT_EQ(answers, (std::map<int, int>{{401, 10}, {429, 20}}));
+  EXPECT_EQ(StatusOf(stranger, "POST", "/auth/signin", Ada.dump()), 429) << "a right guess waits too";
+  EXPECT_EQ(StatusOf(ownDevice, "POST", "/auth/signin", Ada.dump()), 200);
 }
 
 TEST_P(SignIn, AnAuthCodeWorksOnceAndEachTokenOnlyForItsPurpose) {

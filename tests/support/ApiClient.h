@@ -13,7 +13,8 @@ namespace kestrapine {
 class ApiClient {
  public:
   /// Not signed in.
-  explicit ApiClient(int port) : connection(std::make_unique<HttpConnection>(port)) {}
+  explicit ApiClient(int port, const char* from = "127.0.0.1")
+      : connection(std::make_unique<HttpConnection>(port, from)) {}
   /// Signed in to a new account.
   static ApiClient NewPlayer(int port);
 

@@ -1,7 +1,9 @@
 #include "tests/support/HttpConnection.h"
 
+#include <stdexcept>
 #include <system_error>
 
+#include <arpa/inet.h>
 #include <fmt/core.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -9,7 +11,13 @@
 
 namespace kestrapine {
 
-HttpConnection::HttpConnection(int port) : socket(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+HttpConnection::HttpConnection(int port, const char* from)
+    : socket(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+  sockaddr_in local{AF_INET, 0, {}};
+  if (inet_pton(AF_INET, from, &local.sin_addr) != 1) throw std::invalid_argument("not an address");
+  if (bind(socket, reinterpret_cast<const sockaddr*>(&local), sizeof local) != 0) {
+    throw std::system_error(errno, std::generic_category(), "bind");
+  }
   const sockaddr_in address{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}};
   if (connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
     throw std::system_error(errno, std::generic_category(), "connect");

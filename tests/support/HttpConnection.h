@@ -15,7 +15,8 @@ struct HttpAnswer {
 /// A blocking connection to a loopback port. It sends whatever it is given, however malformed.
 class HttpConnection {
  public:
-  explicit HttpConnection(int port);
+  /// From a loopback address of its own, the server sees another caller, as it would another machine.
+  explicit HttpConnection(int port, const char* from = "127.0.0.1");
   HttpConnection(const HttpConnection&) = delete;
   ~HttpConnection();
 

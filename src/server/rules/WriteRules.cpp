@@ -5,6 +5,7 @@
 #include "server/Contest.h"
 #include "server/Limits.h"
 #include "server/Refusal.h"
+#include "server/Throttle.h"
 #include "server/rules/Records.h"
 #include "server/store/RowKeys.h"
 
@@ -199,6 +200,7 @@ class Writer {
             "a save is exported under a code that begins with 'c'");
     CheckExport(change.value);
     Require(!tree.Exists(change.path), Status::Conflict, "the code is taken");
+    Throttle("exports made " + caller.Address(), limits::Exports, now).Take(transaction);
     tree.Write({change});
   }
 
@@ -207,6 +209,8 @@ class Writer {
     Require(!change.value.is_null(), Status::Forbidden, "the log is only appended to");
     CheckLogRecord(change.value);
     Require(!tree.Exists(change.path), Status::Conflict, "the key is taken");
+    Throttle("log records " + uid, limits::PlayerLogRecords, now).Take(transaction);
+    Throttle("log records from " + caller.Address(), limits::AddressLogRecords, now).Take(transaction);
     change.value["uid"] = uid;
     tree.Write({change});
   }
