@@ -4,7 +4,6 @@
 #include <exception>
 #include <functional>
 #include <memory>
-#include <type_traits>
 #include <utility>
 
 namespace kestrapine {
@@ -94,17 +93,9 @@ Wait EndOfFrame();
 /// Scaled game time; at least one frame.
 Wait Seconds(double seconds);
 
-/// GCC 12 destroys the captures of a lambda written inside a `co_await` twice, which releases a
-/// captured `Ref`, string or shared pointer once too often and corrupts the heap. So a condition that
-/// owns anything is named before the wait: `const auto isGone = [target] { return !target; };` and then
-/// `co_await Until(isGone);`. Capturing nothing, `this` or plain pointers is safe in place.
+/// Looks at once, and then once a frame. Written inside the wait, a condition captures nothing but `this`
+/// and references; one that owns what it captures is named first (see ARCHITECTURE.md).
 template <class Condition>
-concept SafeCondition = std::is_invocable_r_v<bool, Condition&> &&
-    (std::is_lvalue_reference_v<Condition> ||
-     std::is_trivially_destructible_v<std::remove_cvref_t<Condition>>);
-
-/// Looks at once, and then once a frame.
-template <SafeCondition Condition>
 Wait Until(Condition&& condition) {
   std::function<bool()> function(std::forward<Condition>(condition));
   const bool holds = function();

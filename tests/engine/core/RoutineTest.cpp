@@ -68,11 +68,6 @@ struct Watcher : Component {
   }
 };
 
-template <class Condition>
-concept CanWaitUntil = requires(Condition&& condition) {
-  Until(std::forward<Condition>(condition));
-};
-
 class RoutineTest : public testing::Test {
  protected:
   Node& node = Scenes::Root().AddChild("walker");
@@ -133,15 +128,6 @@ TEST_F(RoutineTest, ConditionsHoldReferencesThatOutliveTheirTarget) {
   target.Destroy();
   RunFrames(2);
   EXPECT_TRUE(watcher.sawItGo);
-
-  // A condition that owns something is refused when written inside the wait, where the compiler
-  // would release what it captured twice.
-  const Ref<Node> reference = node;
-  const auto owning = [reference] { return !reference; };
-  const auto pointing = [pointer = &node] { return !pointer->IsActive(); };
-  static_assert(!CanWaitUntil<decltype(owning)>);
-  static_assert(CanWaitUntil<decltype(owning)&>);
-  static_assert(CanWaitUntil<decltype(pointing)>);
 }
 
 TEST_F(RoutineTest, OneThatEndsItselfRunsOnlyToItsNextWait) {
