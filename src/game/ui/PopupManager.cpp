@@ -53,8 +53,9 @@ MessagePopup& PopupManager::OpenMessagePopup(const std::string& message, Align c
 
 MessagePopup* PopupManager::ShowMessage(const std::string& msg, float duration) {
   if (std::ranges::count(showingMessageKeys, msg) > 0) return nullptr;
-  Start(HoldBackRepeats(msg, 2 * duration));
-  return &ShowTimedMessage(msg, duration);
+  MessagePopup& toast = ShowTimedMessage(msg, duration);
+  Start(HoldBackRepeats(msg, toast));
+  return &toast;
 }
 
 void PopupManager::ShowMessages(std::vector<std::string> messages, float duration, Node& screen,
@@ -152,9 +153,10 @@ MessagePopup& PopupManager::ShowTimedMessage(const std::string& message, float d
   return toast;
 }
 
-Routine PopupManager::HoldBackRepeats(std::string message, float seconds) {
+Routine PopupManager::HoldBackRepeats(std::string message, Ref<MessagePopup> toast) {
   showingMessageKeys.push_back(message);
-  co_await Seconds(seconds);
+  const auto isGone = [toast] { return !toast; };
+  co_await Until(isGone);
   std::erase(showingMessageKeys, message);
 }
 

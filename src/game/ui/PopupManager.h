@@ -51,7 +51,8 @@ class PopupManager : public Singleton<PopupManager> {
 
   /// A toast that stays until its owner closes it.
   MessagePopup& OpenMessagePopup(const std::string& message, Align childAlignment);
-  /// A timed toast of a finished text. Null when the same text was shown less than twice `duration` ago.
+  /// A timed toast of a finished text. Null while a toast of the same text is still there, shown or waiting
+  /// under a popup.
   MessagePopup* ShowMessage(const std::string& msg, float duration);
   /// Timed toasts of text keys, one after the other, each once the one before has gone, for as long as
   /// `screen` shows: leaving it ends them. Each keeps clear of the nodes, as `MessagePopup::KeepClearOf`
@@ -95,7 +96,8 @@ class PopupManager : public Singleton<PopupManager> {
   void BringToFront(Node& popup);
 
   MessagePopup& ShowTimedMessage(const std::string& message, float duration);
-  Routine HoldBackRepeats(std::string message, float seconds);
+  /// Until the toast has gone, which a popup over it delays.
+  Routine HoldBackRepeats(std::string message, Ref<MessagePopup> toast);
   Routine RehearseOnce(Node::Builder popupTemplate);
   Routine ShowInTurn(std::vector<std::string> keys, float duration, Ref<Node> screen,
                      std::vector<Ref<Node>> clearOf);

@@ -106,11 +106,11 @@ TEST_F(PopupTest, AToastLetsTapsThroughUntilItIsInteractable) {
 TEST_F(PopupTest, TimedToastsAreNotRepeatedAndTakeTurns) {
   const Ref first = popups->ShowMessage("Saved", 2);
   EXPECT_TRUE(popups->ShowMessage("Other", 2));
-  Wait(3.5);
-  EXPECT_FALSE(first);
-  EXPECT_FALSE(popups->ShowMessage("Saved", 2));
+  Wait(2.5);
+  EXPECT_FALSE(popups->ShowMessage("Saved", 2)) << "while it fades out";
   Wait(0.6);
-  EXPECT_TRUE(popups->ShowMessage("Saved", 0));
+  EXPECT_FALSE(first);
+  EXPECT_TRUE(popups->ShowMessage("Saved", 0)) << "once it has gone";
   Wait(1.5);
 
   Node& page = Widgets::AddArea(*screen, "page", Place::Fill());
@@ -151,6 +151,7 @@ TEST_F(PopupTest, AToastStandsClearOfWhatItTalksAboutAndWaitsUnderAPopup) {
   Wait(5);
   ASSERT_TRUE(toast);
   EXPECT_EQ(toast->canvasGroup->alpha, 0);
+  EXPECT_FALSE(popups->ShowMessage("Saved", 2)) << "the same text waits under the popup already";
   question.Hide();
   Wait(1.5);
   ASSERT_TRUE(toast);
