@@ -4,9 +4,9 @@
 
 #include "engine/ui/GridLayout.h"
 #include "engine/ui/StackLayout.h"
-#include "game/contest/ContestAlerts.h"
 #include "game/contest/ContestLook.h"
 #include "game/data/RewardBoxData.h"
+#include "game/online/Cause.h"
 #include "game/text/LocaleText.h"
 #include "game/ui/LoadingSpinner.h"
 #include "game/ui/Widgets.h"
@@ -97,9 +97,7 @@ void ContestEntryListUI::ShowFailure(const Cause& cause) {
 
 Callback<const Failure&> ContestEntryListUI::FailureHandler(const Object& owner) {
   const auto report = [this](const Failure& failure) {
-    const Cause cause = Cause::Of(failure, Cause::Asked::Contest);
-    ShowFailure(cause);
-    ContestAlerts::RequestFailed(cause);
+    ShowFailure(Cause::Of(failure, Cause::Asked::Contest));
   };
   return {&owner, report};
 }

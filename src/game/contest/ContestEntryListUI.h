@@ -26,7 +26,7 @@ class ContestEntryListUI : public ListUI<ContestEntryListItem, ContestRankData> 
   void ShowList(const std::vector<ContestRankData>& rows) override;
   void ShowLoading();
   void ShowFailure(const Cause& cause);
-  /// For a request for the rows: shows the failure here and in an alert.
+  /// For a request for the rows: shows the failure here, with a way to try again, which is all it takes.
   Callback<const Failure&> FailureHandler(const Object& owner);
 
   /// The listed entries, at that one.

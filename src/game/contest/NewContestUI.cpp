@@ -16,6 +16,7 @@
 #include "game/ui/PopupManager.h"
 #include "game/ui/TabButton.h"
 #include "game/ui/Widgets.h"
+#include "platform/network/Network.h"
 
 namespace kestrapine {
 namespace {
@@ -83,7 +84,8 @@ void NewContestUI::OnShow() {
 void NewContestUI::LoadSchedule() {
   resultTabUI->InitUI();
   voteTabUI->InitUI();
-  if (PopupManager::Instance()->ShowRequiredConnectionIf()) return ShowUnavailable(Cause::Kind::Offline);
+  // The tabs say why they are empty, and offer to try again; an alert would say it a second time.
+  if (!platform::Network::IsReachable()) return ShowUnavailable(Cause::Kind::Offline);
 
   const auto onSchedule = [this](const ContestInfoData& info) {
     PopupManager::Instance()->HideWaitingPopup();
@@ -92,9 +94,7 @@ void NewContestUI::LoadSchedule() {
   };
   const auto onFailure = [this](const Failure& failure) {
     PopupManager::Instance()->HideWaitingPopup();
-    const Cause cause = Cause::Of(failure, Cause::Asked::Contest);
-    ShowUnavailable(cause);
-    ContestAlerts::RequestFailed(cause);
+    ShowUnavailable(Cause::Of(failure, Cause::Asked::Contest));
   };
   PopupManager::Instance()->ShowWaitingPopup(true);
   DBManager::Instance()->GetContestInfo({this, onSchedule}, {this, onFailure});

@@ -412,8 +412,7 @@ TEST_P(ContestLanguage, EveryScreenIsReadable) {
   read("resultTabButton");
   player.Do("network off");
   read("contestButton");
-  DismissAlert(player);
-  player.ExpectReadable();
+  EXPECT_FALSE(player.Sees("AlertPopup")) << "the tabs say why";
 }
 
 const Tongue Tongues[] = {{"English", "en"},

@@ -38,6 +38,20 @@ class ContestOutage : public testing::TestWithParam<Outage> {
     return Attempt([&] { player.Tap(control); });
   }
 
+  /// Taps a control that loads the entries during an outage, and gives what the voting tab says in their
+  /// place. That is all the player is told.
+  std::string AttemptListing(const std::string& control) {
+    Break();
+    player.Tap(control);
+    const std::string notice = "voteTabUI/content/notice/messageText";
+    player.WaitFor(notice);
+    EXPECT_FALSE(player.Sees("WaitingPopup"));
+    EXPECT_FALSE(player.Sees("AlertPopup")) << player.Text("AlertPopup/card/body/messageText");
+    const std::string message = player.Text(notice);
+    Mend();
+    return message;
+  }
+
   /// What the player is told of a request that failed in this outage.
   static std::string Told() {
     return std::array{ServerUnreachable, ServerTimedOut, ConnectionError}.at(static_cast<int>(GetParam()));
@@ -49,12 +63,12 @@ class ContestOutage : public testing::TestWithParam<Outage> {
 
 TEST_P(ContestOutage, BrowsingAndEnteringCanBeTriedAgain) {
   server.AddEntry("Barn");
-  EXPECT_EQ(AttemptTap("contestButton"), Told());
-  EXPECT_EQ(player.Text("voteTabUI/content/notice/messageText"), Told());
+  EXPECT_EQ(AttemptListing("contestButton"), Told());
   player.Tap("voteTabUI/content/notice/retryButton");
   EXPECT_EQ(AttemptTap(FindCard(player, "Barn")), Told());
   EXPECT_EQ(AttemptTap("submitButton"), Told());
-  EXPECT_EQ(AttemptTap("shuffleButton"), Told());
+  EXPECT_EQ(AttemptListing("shuffleButton"), Told());
+  player.Tap("voteTabUI/content/notice/retryButton");
 
   OpenContests(player);
   player.Tap("submitButton");
@@ -105,7 +119,7 @@ TEST_P(ContestOutage, AnAwardAndItsGiftAreNeitherLostNorDoubled) {
   OpenContests(player);
   EnterContest(player);
   server.CloseContest();
-  EXPECT_EQ(AttemptTap("contestButton"), Told());
+  EXPECT_EQ(AttemptListing("contestButton"), Told());
   OpenContests(player);
   EXPECT_EQ(AttemptTap("ContestAwardPopup/card/buttons/closeButton"), Told());
   EXPECT_EQ(AttemptTap("giftButton"), Told());
