@@ -65,11 +65,19 @@ Routine PuzzleTutor::TeachDragging() {
   manager.cameraHandler->SetEnabled(false);
   LockCellsExcept(cell);
 
-  const RoutineHandle animation = Start(PlayDragAnimation(target, cell));
-  const auto isPlaced = [target] { return target->isCompleted; };
-  co_await Until(isPlaced);
-  animation.Stop();
-  snapGuide->SetActive(false);
+  // The hand stands aside while the player drags, and shows the way again after a miss.
+  const PuzzleItemSnapHandler* snap = manager.snapHandler.Get();
+  const auto isPlacedOrCarried = [target, snap] { return target->isCompleted || snap->isBusy.Get(); };
+  const auto isDropped = [snap] { return !snap->isBusy.Get(); };
+  while (!target->isCompleted) {
+    const RoutineHandle animation = Start(PlayDragAnimation(target, cell));
+    co_await Until(isPlacedOrCarried);
+    animation.Stop();
+    Tween::KillAll(snapGuide.Get());
+    Tween::KillAll(carriedPiece.Get());
+    snapGuide->SetActive(false);
+    co_await Until(isDropped);
+  }
   LockCellsExcept(nullptr);
 }
 
@@ -82,8 +90,9 @@ Routine PuzzleTutor::TeachTurning() {
   co_await Seconds(1);
 
   message = PopupManager::Instance()->OpenMessagePopup(Locale::Get("ui.tutorial.rotate"), Align::Center);
-  // It asks for a swipe across the model, so it stands in the sky beside it, and clear of the progress.
-  message->KeepClearOf({ui->progressGroup});
+  // It asks for a swipe across the model, so it stands in the sky beside it, and clear of the progress and
+  // the tray.
+  message->KeepClearOf({ui->progressGroup, ui->itemPanel});
   message->KeepClearOfArea([model = manager.GetPuzzle().currentModel] {
     return model ? MeshBoundsHelper::GetRect(*model) : Rect{};
   });

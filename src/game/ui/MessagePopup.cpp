@@ -129,6 +129,7 @@ void MessagePopup::StandClear() {
   for (const Ref<Node>& node : clearOf) {
     if (node->IsActiveInHierarchy()) take(UiRect::Of(*node).ScreenRect());
   }
+  const std::vector<Span> clearOfNodes = FreeSpans(room, taken);
   for (const auto& area : clearOfAreas) take(area());
   const std::vector<Span> free = FreeSpans(room, taken);
   if (free.empty()) return;
@@ -148,7 +149,14 @@ void MessagePopup::StandClear() {
     return fits ? std::abs(centreIn(one) - wanted) < std::abs(centreIn(other) - wanted)
                 : one.Length() > other.Length();
   };
-  const float top = centreIn(*std::ranges::min_element(free, isBetter)) + height / 2;
+  const Span& best = *std::ranges::min_element(free, isBetter);
+  float middle = centreIn(best);
+  // Where it fits nowhere, it reaches over the areas rather than the nodes.
+  const auto around = std::ranges::find_if(
+      clearOfNodes, [&](const Span& span) { return span.low <= best.low && best.high <= span.high; });
+  if (best.Length() < height && around != clearOfNodes.end() && around->Length() >= height)
+    middle = std::clamp(middle, around->low + height / 2, around->high - height / 2);
+  const float top = middle + height / 2;
   layout->alignment = Align::Top;
   layout->padding.top = std::max(0.0f, (screen.Max().y - top - margin) / scale);
 }

@@ -31,7 +31,8 @@ class MessagePopup : public Popup {
   /// none of these nodes. A node that has gone, or is inactive, no longer counts.
   void KeepClearOf(std::vector<Ref<Node>> nodes);
   /// The same for a part of the screen that no node stands for, such as the picture of a model: the
-  /// function gives its rectangle in pixels, as it is at each frame.
+  /// function gives its rectangle in pixels, as it is at each frame. Where the bubble cannot keep clear of
+  /// everything, it gives way over these areas, and never over the nodes.
   void KeepClearOfArea(std::function<Rect()> screenRect);
   /// Goes at once when the screen it speaks of is hidden or has gone.
   void GoWhenLeft(Ref<Node> screen);

@@ -160,6 +160,22 @@ TEST_F(PopupTest, AToastStandsClearOfWhatItTalksAboutAndWaitsUnderAPopup) {
   EXPECT_FALSE(toast);
 }
 
+TEST_F(PopupTest, AToastWithRoomNowhereReachesOverAnAreaAsLittleAsItCanButNeverOverANode) {
+  Node& tray = Widgets::AddArea(*screen, "tray", Place::Bottom(600));
+  const Ref toast = popups->ShowMessage("Saved", 2);
+  toast->KeepClearOf({tray});
+  // A picture that leaves the toast too little room above the tray.
+  toast->KeepClearOfArea([&tray] {
+    const Rect below = UiRect::Of(tray).ScreenRect();
+    return Rect{below.x, below.Max().y + 60, below.width, 2000};
+  });
+  Settle();
+  const Rect bubble = UiRect::Of(*toast->bubble).ScreenRect();
+  const Rect covered = UiRect::Of(tray).ScreenRect();
+  EXPECT_TRUE(bubble.Intersection(covered).IsEmpty());
+  EXPECT_LT(bubble.y - covered.Max().y, 40);
+}
+
 TEST_F(PopupTest, TheWaitingPopupBlocksEverythingUntilEachRequestIsHidden) {
   popups->HideWaitingPopup();
   popups->ShowWaitingPopup(true);

@@ -111,6 +111,35 @@ TEST(Puzzle, ANewPlayerIsTaughtFinishesTakesAPhotoAndLeavesWithTheRewards) {
   LeavePuzzle(player);
 }
 
+TEST(Puzzle, TheFirstLessonsGuidesStandAsideForThePlayerAndTheTrayOnPhonesAndTablets) {
+  for (const char* size : {"540x960", "1080x2400", "1536x2048"}) {
+    SCOPED_TRACE(size);
+    Player player({.arguments = {"--size", size}});
+    WaitForPuzzle(player);
+    const auto handShown = [&] { return player.Sees("snapGuide/hand"); };
+    player.WaitUntil("the hand", handShown);
+
+    // Carried up into the sky and held there, then let go where it does not land.
+    const Target first = Targets(player).front();
+    const UiNode cell = player.WaitFor(first.cell);
+    player.Press(cell.Center());
+    player.MoveTo(cell.Center() + Vec2(0, cell.rect.height / 2));
+    player.MoveTo({cell.Center().x, player.Look()["Canvas"].rect.height * 0.85f});
+    for (int look = 0; look < 5; ++look) {
+      EXPECT_FALSE(handShown()) << "while the player drags";
+      player.Step(30);
+    }
+    player.Release();
+    player.WaitUntil("the hand again", handShown);
+
+    PlacePiece(player, first);
+    const Rect bubble = player.WaitFor("MessagePopup/margins/bubble").rect;
+    const Ui ui = player.Look();
+    for (const char* control : {"PuzzleUI/itemPanel", "PuzzleUI/progressGroup"})
+      EXPECT_TRUE(bubble.Intersection(ui[control].rect).IsEmpty()) << control;
+  }
+}
+
 class EveryDiorama : public testing::TestWithParam<std::string> {};
 
 TEST_P(EveryDiorama, CanBeFinishedByTouch) {
