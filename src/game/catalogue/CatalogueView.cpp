@@ -69,8 +69,9 @@ void AddHighlighter(DioramaListItem& cell) {
   cell.highlighter->image = Widgets::AddPlate(card, "highlight", Place::Fill(-Width / 2), Theme::Coral,
                                               Theme::CardRadius + Width / 2);
   cell.highlighter->image->outline = Width;
+  // High and inward enough on the picture that the hand leaves the name and the card's edge in view.
   cell.highlighter->addtionalObject =
-      Guides::AddPointer(Widgets::AddArea(card, "spot", Place::At(Align::Center, {96, 96}, {90, -20})));
+      Guides::AddPointer(Widgets::AddArea(card, "spot", Place::At(Align::Center, {96, 96}, {40, 80})));
 }
 
 void AddCell(Node& grid) {

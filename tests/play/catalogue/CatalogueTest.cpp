@@ -40,6 +40,17 @@ TEST(Catalogue, TheLessonOpensOnlyTheBlinkingCellWhichBlinksOnAfterItsGroupWasCl
   EXPECT_EQ(player.Text(CellOf(Camp) + "/progressText"), "0%");
 }
 
+TEST(Catalogue, TheLessonsHandLeavesTheNameOfItsCardInViewOnPhonesAndTablets) {
+  for (const char* size : {"540x960", "1080x2400", "1536x2048"}) {
+    SCOPED_TRACE(size);
+    Player player = PlayerInMain({.level = 1, .tutorial = 1}, {.arguments = {"--size", size}});
+    player.WaitUntil("the hand", [&] { return IsPointedAt(player, Camp); });
+    const Ui ui = player.Look();
+    const Rect hand = ui[CellOf(Camp) + "/spot/pointer/hand"].rect;
+    EXPECT_TRUE(hand.Intersection(ui[CellOf(Camp) + "/nameText"].rect).IsEmpty());
+  }
+}
+
 TEST(Catalogue, ADioramaAboveThePlayersLevelPointsAtTheUnfinishedOneEvenInAClosedGroup) {
   Player player = PlayerInMain({.level = 1});
   player.Tap(GroupOf(1) + "/titleButton");
