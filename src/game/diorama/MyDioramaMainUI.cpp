@@ -9,6 +9,7 @@
 #include "game/diorama/MyDioramaUI.h"
 #include "game/diorama/TouchCameraHandler.h"
 #include "game/player/PlayData.h"
+#include "game/text/Locale.h"
 #include "game/ui/MainPanel.h"
 #include "game/ui/PopupOpener.h"
 #include "game/ui/Widgets.h"
@@ -66,6 +67,8 @@ void MyDioramaMainUI::Close() {
 void MyDioramaMainUI::OnCreated() {
   editButton->onClick.Connect(this, [this] { OpenMyDiorama(PlayData::CurrentMyDioramaIndex()); });
   saveSlotButton->onClick.Connect(this, &MyDioramaMainUI::OpenSlotPopup);
+  // An untitled slot is named in the player's language.
+  Locale::languageChangeEvent.Connect(this, [this] { ShowTitle(PlayData::CurrentMyDioramaIndex()); });
 }
 
 void MyDioramaMainUI::OnEnabled() {
@@ -102,9 +105,13 @@ void MyDioramaMainUI::Load(int slotIndex) {
   Log::Info("MyDioramaUI.Load() slotIndex: {}", slotIndex);
   MyDioramaData& record = PlayData::GetMyDiorama(slotIndex);
   record.index = slotIndex;
-  titleText->SetText(record.Title());
+  ShowTitle(slotIndex);
   Log::Info("MyDioramaMainUI.Load() dioramaIndex: {} items: {}", record.index, record.items.size());
   links.loadMyDiorama(record);
+}
+
+void MyDioramaMainUI::ShowTitle(int slotIndex) {
+  titleText->SetText(PlayData::GetMyDiorama(slotIndex).Title());
 }
 
 void MyDioramaMainUI::OpenSlotPopup() {

@@ -34,6 +34,7 @@ class MyDioramaMainUI : public UIPanel {
 
  private:
   void Load(int slotIndex);
+  void ShowTitle(int slotIndex);
   void OpenSlotPopup();
   void OpenMyDiorama(int index);
 

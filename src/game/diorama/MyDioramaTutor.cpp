@@ -4,12 +4,14 @@
 
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Place.h"
 #include "game/diorama/InventoryShopUI.h"
 #include "game/diorama/MyDioramaUI.h"
 #include "game/player/PlayData.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/text/Locale.h"
+#include "game/text/LocaleText.h"
 #include "game/ui/Guides.h"
 #include "game/ui/MessagePopup.h"
 #include "game/ui/PopupManager.h"
@@ -81,9 +83,14 @@ void MyDioramaTutor::Complete() {
 }
 
 void MyDioramaTutor::ShowMessage(const std::string& msgKey, bool autoClose) {
-  MessagePopup& toast =
-      PopupManager::Instance()->OpenMessagePopup(Locale::Get("ui.tutorial.mydiorama." + msgKey), Align::Top);
-  toast.KeepClearOf(subjects);
+  const std::string key = "ui.tutorial.mydiorama." + msgKey;
+  MessagePopup& toast = PopupManager::Instance()->OpenMessagePopup(Locale::Get(key), Align::Top);
+  // The language may change in the settings while it waits behind them.
+  toast.messageText->GetNode().Add<LocaleText>(key);
+  std::vector<Ref<Node>> clearOf = subjects;
+  // The editor's star stands in the view throughout, where a message would half hide it.
+  clearOf.emplace_back(myDioramaUI->setMainButton->GetNode());
+  toast.KeepClearOf(std::move(clearOf));
   messagePopups.emplace_back(toast);
   if (autoClose) toast.Close(MessageDuration);
 }

@@ -30,6 +30,8 @@ class MyDioramaUI : public UIPanel {
   /// The slot that it opens when it is next shown.
   int currentMyDioramaIndex = 0;
   Ref<Button> backButton;
+  /// Makes the slot the main one. It stands in the view, where a message could hide it.
+  Ref<Button> setMainButton;
   Ref<InventoryShopUI> inventoryShop;
 
   /// Adds the hidden panel to a safe area that is still off stage. It has a top bar of its own.
@@ -99,7 +101,6 @@ class MyDioramaUI : public UIPanel {
   Ref<UiGroup> canvasGroup;
   Ref<TextInput> titleInput;
   Ref<Label> itemCountText;
-  Ref<Button> setMainButton;
   Ref<Node> mainIcon;
   Ref<Button> slotButton;
   Ref<Button> thumbnailButton;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/play/steps/EditorSteps.h"
+#include "tests/play/steps/SettingsSteps.h"
 
 namespace kestrapine {
 namespace {
@@ -58,6 +59,20 @@ void PlayTutorialTo(Player& player, Step step) {
   player.WaitFor("backButton/pointer");
 }
 
+/// Over both messages of a step: neither covers what it speaks of, nor the editor's star.
+void ExpectMessagesClearOf(Player& player, const std::vector<std::string>& subjects) {
+  for (const double wait : {1.2, 3.0}) {
+    player.Wait(wait);
+    const Ui ui = player.Look();
+    const std::vector<UiNode> bubbles = ui.Visible("MessagePopup/margins/bubble");
+    ASSERT_EQ(bubbles.size(), 1u);
+    for (const std::string& subject : subjects) {
+      for (const UiNode& node : ui.Visible(subject))
+        EXPECT_TRUE(bubbles[0].rect.Intersection(node.rect).IsEmpty()) << subject << " after " << wait;
+    }
+  }
+}
+
 int PlacedInFirstSlot(const Json& save, const std::string& key) {
   const Json& items = save["myDioramas"][0]["items"];
   return std::count_if(items.begin(), items.end(), [&key](const Json& item) { return item["key"] == key; });
@@ -105,6 +120,40 @@ TEST_P(EditorTutorialLeft, NeitherLosesNorGivesItems) {
   EXPECT_EQ(after["tutorialProgress"], 20);
   EXPECT_EQ(ItemTotals(after), ItemTotals(left));
   EXPECT_GE(PlacedInFirstSlot(after, BasicBox), 1);
+}
+
+TEST(EditorTutorial, MessagesLeaveWhatTheySpeakOfAndTheStarInViewOnPhonesAndTablets) {
+  for (const char* size : {"540x960", "1080x2400", "1536x2048"}) {
+    SCOPED_TRACE(size);
+    Player player = PlayerInMain({.tutorial = 2}, {.arguments = {"--size", size}});
+    player.Tap("myDioramasButton");
+    ExpectMessagesClearOf(player, {"MyDioramaMainUI/controls/title", "editButton"});
+    player.Tap("editButton");
+    ExpectMessagesClearOf(player, {"setMainButton", "inventoryShop"});
+    player.Tap("box001");
+    const Vec2 arrow = player.WaitFor("moveYButton").Center();
+    ExpectMessagesClearOf(player, {"setMainButton", "moveYButton"});
+    player.Press(arrow);
+    player.MoveTo(arrow + Vec2(0, 40));
+    player.Step(40);
+    player.Release();
+    ExpectMessagesClearOf(player, {"setMainButton", "MyDioramaUI/topBar/backButton"});
+  }
+}
+
+TEST(EditorTutorial, SpeaksTheLanguageChosenInTheSettingsWhileItWaitsBehindThem) {
+  Player player = PlayerInMain({.tutorial = 2});
+  player.Tap("myDioramasButton");
+  player.WaitUntil("the second message", [&] {
+    return player.Sees("messageText") && player.Text("messageText") == "Tap Edit to begin.";
+  });
+  TapInSettings(player, "languageToggleGroup/German");
+  Dismiss(player, "SettingsPopup");
+  EXPECT_EQ(player.Text("MyDioramaMainUI/controls/title/titleText"), "Ohne Titel");
+  player.WaitUntil("the message in German", [&] {
+    return player.Sees("messageText") &&
+           player.Text("messageText") == "Tippe auf „Bearbeiten“, um loszulegen.";
+  });
 }
 
 std::string NameOf(const testing::TestParamInfo<Leaving>& info) {
