@@ -17,12 +17,16 @@ constexpr const char16_t* DateSkeleton = u"yMd";
 constexpr const char16_t* DateAndTimeSkeleton = u"yMdjms";
 
 /// With the one calendar that `DateTime` knows, and digits that every font has.
-icu::Locale DeviceLocale() {
+icu::Locale WithGregorianLatinDigits(const std::string& name) {
   UErrorCode status = U_ZERO_ERROR;
-  icu::Locale locale(Application::Settings().deviceLocale.c_str());
+  icu::Locale locale(name.c_str());
   locale.setKeywordValue("calendar", "gregorian", status);
   locale.setKeywordValue("numbers", "latn", status);
   return locale;
+}
+
+icu::Locale DeviceLocale() {
+  return WithGregorianLatinDigits(Application::Settings().deviceLocale);
 }
 
 std::string ToUtf8(const icu::UnicodeString& text) {
@@ -44,9 +48,8 @@ icu::GregorianCalendar EmptyCalendar() {
   return calendar;
 }
 
-icu::SimpleDateFormat DateFormatFor(const char16_t* skeleton) {
+icu::SimpleDateFormat DateFormatFor(const char16_t* skeleton, const icu::Locale& locale) {
   UErrorCode status = U_ZERO_ERROR;
-  const icu::Locale locale = DeviceLocale();
   const std::unique_ptr<icu::DateTimePatternGenerator> patterns(
       icu::DateTimePatternGenerator::createInstance(locale, status));
   const icu::UnicodeString pattern =
@@ -60,14 +63,15 @@ std::string FormatDate(DateTime value, const char16_t* skeleton) {
   calendar.set(year, month - 1, day, hour, minute, second);
   icu::UnicodeString text;
   icu::FieldPosition unused;
-  return ToUtf8(DateFormatFor(skeleton).format(calendar, text, unused));
+  return ToUtf8(DateFormatFor(skeleton, DeviceLocale()).format(calendar, text, unused));
 }
 
-std::optional<DateTime> ParseWhole(std::string_view bytes, const char16_t* skeleton) {
+std::optional<DateTime> ParseWhole(std::string_view bytes, const char16_t* skeleton,
+                                   const icu::Locale& locale) {
   const icu::UnicodeString text = icu::UnicodeString::fromUTF8(bytes);
   icu::GregorianCalendar calendar = EmptyCalendar();
   icu::ParsePosition position;
-  DateFormatFor(skeleton).parse(text, calendar, position);
+  DateFormatFor(skeleton, locale).parse(text, calendar, position);
   if (text.isEmpty() || position.getIndex() != text.length()) return std::nullopt;
 
   UErrorCode status = U_ZERO_ERROR;
@@ -92,9 +96,17 @@ std::optional<DateTime> DeviceFormat::ParseDate(std::string_view text) {
   const std::optional<DateTime> invariant = DateTime::Parse(text);
   if (invariant && text.find('/') == text.npos) return invariant;
   for (const char16_t* skeleton : {DateAndTimeSkeleton, DateSkeleton}) {
-    if (const std::optional<DateTime> value = ParseWhole(text, skeleton)) return value;
+    if (const std::optional<DateTime> value = ParseWhole(text, skeleton, DeviceLocale())) return value;
   }
   return invariant;
+}
+
+std::optional<DateTime> DeviceFormat::ParseDateAsIn(std::string_view text, const std::string& locale) {
+  const icu::Locale other = WithGregorianLatinDigits(locale);
+  for (const char16_t* skeleton : {DateAndTimeSkeleton, DateSkeleton}) {
+    if (const std::optional<DateTime> value = ParseWhole(text, skeleton, other)) return value;
+  }
+  return std::nullopt;
 }
 
 std::string DeviceFormat::Decimal(double value, int maxDecimals) {

@@ -16,6 +16,8 @@ class DeviceFormat {
   static std::string Date(DateTime value);
   /// Reads what the two above write, and whatever `DateTime::Parse` reads.
   static std::optional<DateTime> ParseDate(std::string_view text);
+  /// Reads what the two above write on a device of another locale, such as "ko_KR".
+  static std::optional<DateTime> ParseDateAsIn(std::string_view text, const std::string& locale);
 
   /// With at most that many decimals, halves rounded away from zero, and no separators of thousands.
   static std::string Decimal(double value, int maxDecimals);

@@ -1,9 +1,11 @@
 #include "game/notices/NoticeManager.h"
 
 #include "engine/core/DeviceFormat.h"
+#include "engine/device/DeviceLanguage.h"
 #include "engine/device/Prefs.h"
 #include "game/base/PrefsKeys.h"
 #include "game/data/GameData.h"
+#include "game/text/Locale.h"
 #include "game/ui/PopupManager.h"
 #include "game/ui/SceneSwitch.h"
 #include "platform/backend/Documents.h"
@@ -13,13 +15,24 @@ namespace {
 
 constexpr DateTime::Fields LongAgo{.year = 1999, .month = 9, .day = 9};
 
-/// An unreadable date counts as none.
+/// Dates are stored in one form whatever the device's language. Earlier copies of the game wrote the
+/// device's own form, so that form is read too, and those of the other languages that the game speaks,
+/// for a device whose language has changed since. An unreadable date counts as none.
 std::optional<DateTime> StoredDate(const char* key) {
-  return DeviceFormat::ParseDate(Prefs::GetString(key));
+  const std::string text = Prefs::GetString(key);
+  if (text.empty()) return std::nullopt;
+  if (const std::optional<DateTime> date = DateTime::Parse(text)) return date;
+  if (const std::optional<DateTime> date = DeviceFormat::ParseDate(text)) return date;
+  for (const Language language : Locale::availableLanguage) {
+    const std::optional<DeviceLanguage> speakers = DeviceLanguage::Named(std::string(Enums::Name(language)));
+    if (!speakers) continue;
+    if (const std::optional<DateTime> date = DeviceFormat::ParseDateAsIn(text, speakers->locale)) return date;
+  }
+  return std::nullopt;
 }
 
 std::string StoreDate(const char* key, DateTime date) {
-  const std::string text = DeviceFormat::DateAndTime(date);
+  const std::string text = date.ToInvariantText();
   Prefs::SetString(key, text);
   return text;
 }

@@ -47,6 +47,17 @@ TEST(DeviceFormat, EveryDeviceReadsItsOwnDatesBack) {
   }
 }
 
+TEST(DeviceFormat, ReadsWhatADeviceOfAnotherLocaleWrote) {
+  const DateTime evening = *DateTime::Parse("2024-03-04 21:05:07");
+  Application::Configure({.deviceLocale = "ko_KR"});
+  const std::string korean = DeviceFormat::DateAndTime(evening);
+  Application::Configure({.deviceLocale = "de_DE"});
+  EXPECT_FALSE(DeviceFormat::ParseDate(korean));
+  EXPECT_EQ(DeviceFormat::ParseDateAsIn(korean, "ko_KR"), evening);
+  EXPECT_EQ(DeviceFormat::ParseDateAsIn("1999. 9. 9. 오전 12:00:00", "ko_KR"), DateTime::Parse("1999-09-09"));
+  EXPECT_FALSE(DeviceFormat::ParseDateAsIn(korean, "en_US"));
+}
+
 TEST(DeviceFormat, FollowsTheDevice) {
   const DateTime evening = *DateTime::Parse("2024-03-04 21:05:07");
   EXPECT_EQ(DeviceFormat::DateAndTime(evening), "3/4/2024, 9:05:07 PM");

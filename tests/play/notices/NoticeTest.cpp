@@ -54,6 +54,24 @@ TEST(Notice, IsInThePlayersLanguageScrollsWhenLongAndSurvivesUnreadableDates) {
   Dismiss(player, "NoticePopup");
 }
 
+TEST(Notice, KeepsItsDatesReadableWhenTheDevicesLanguageChanges) {
+  const SharedBackEnd backEnd;
+  backEnd.Set("notice", {{"English", "Hello"}});
+  // As an earlier copy of the game wrote it on a Korean device.
+  PlayerOptions options = backEnd.Options({"--language", "German", "--now", "2026-03-05T09:00:00"});
+  options.prefs = {{"lastNoticeCheckDate", "1999. 9. 9. 오전 12:00:00"}};
+  Player player = PlayerInMain({}, options);
+  EXPECT_EQ(player.Text(Message), "Hello");
+  player.Tap("closeButton");
+  EXPECT_THAT(player.Prefs()["lastNoticeCheckDate"].get<std::string>(),
+              testing::StartsWith("03/05/2026 09:00:"));
+
+  player.QuitAndStartAgain({"--language", "Korean", "--now", "2026-03-05T09:30:00"});
+  WaitForMain(player);
+  EXPECT_FALSE(player.Sees("NoticePopup"));
+  EXPECT_EQ(NoticeAt(player, "2026-03-05T10:01:00"), "Hello");
+}
+
 TEST(Notice, AFailedDownloadIsToldOnlyOnRequestAndLeavesTheBackKeyWorking) {
   const SharedBackEnd backEnd;
   backEnd.Set("notice", {{"English", {{"nested", "text"}}}});
