@@ -4,6 +4,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/ui/Label.h"
+#include "game/notices/NetworkTimeSynchronizer.h"
 #include "game/text/Locale.h"
 
 namespace kestrapine {
@@ -36,7 +37,9 @@ void RemainTimer::OnFrame() {
 }
 
 void RemainTimer::Refresh() {
-  const auto left = finishedAt.LocalMoment() - Time::WallClock();
+  // By the back end's clock, which closes the contest, once it has told it; the device's may be far off.
+  const auto now = NetworkTimeSynchronizer::GetCurrentTime().value_or(Time::WallClock());
+  const auto left = finishedAt.LocalMoment() - now;
   isFinished = left.count() <= 0;
   remainTimeText->SetText(isFinished ? Locale::Get("ui.contest.left_time_end")
                                      : TimeLeftText(std::chrono::floor<std::chrono::seconds>(left)));

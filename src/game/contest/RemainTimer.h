@@ -12,7 +12,8 @@ class RemainTimer : public Component {
  public:
   Ref<Label> remainTimeText;
 
-  /// The deadline is by the device's clock.
+  /// The deadline is in the device's zone. The time left is counted by the back end's clock once that has
+  /// arrived, and by the device's until then.
   void SetTimer(DateTime deadline);
 
  protected:

@@ -327,20 +327,6 @@ TEST(Contest, AnotherLanguageBringsItsOwnContest) {
   EXPECT_TRUE(player.Sees("submitButton/submit"));
 }
 
-TEST(Contest, TheCountdownRunsThroughItsThreeTexts) {
-  const ContestServer server;
-  server.Set("info/en", {{"current", 1}, {"days", 1}, {"startAt", "2090-01-10T12:00:00"}});
-  const auto timeLeftAt = [&](const std::string& now, double wait) {
-    Player player = Contestant("Pier", server.Url(), {.arguments = {"--now", now}});
-    OpenContests(player);
-    player.Wait(wait);
-    return player.Text("remainTimeText");
-  };
-  EXPECT_TRUE(timeLeftAt("2090-01-10T09:56:00", 0).starts_with("1d 2h 3m "));
-  EXPECT_TRUE(timeLeftAt("2090-01-10T12:00:00", 0).starts_with("23h 59m "));
-  EXPECT_EQ(timeLeftAt("2090-01-11T11:59:45", 16), "Entries are closed");
-}
-
 TEST(Contest, PagesReachTheNewestEntryAndArrowsWrapRound) {
   const ContestServer server;
   for (int key = 0; key <= 10; ++key) server.AddEntry(std::to_string(key));

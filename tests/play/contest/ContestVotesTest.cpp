@@ -1,7 +1,7 @@
 #include <chrono>
 
 #include <fmt/chrono.h>
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "tests/play/contest/ContestServer.h"
 
@@ -142,7 +142,7 @@ TEST(Comments, CanBeRemovedOnceTheBackEndHasTakenThem) {
 }
 
 /// The device's local time, so far from the true time.
-std::string ClockOff(std::chrono::hours offset) {
+std::string ClockOff(std::chrono::seconds offset) {
   const auto now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now() + offset);
   return fmt::format("{:%Y-%m-%dT%H:%M:%S}", fmt::localtime(now));
 }
@@ -159,6 +159,22 @@ TEST(ClosedContest, IsClosedByTheClockOfTheBackEndAndNotOfTheDevice) {
   EXPECT_TRUE(ahead.Sees("inputField"));
   ahead.Tap("likeButton");
   ahead.WaitUntil("the heart taken", [&] { return server.Get("meta/en/1/" + barn + "/l") == 1; });
+}
+
+TEST(Countdown, RunsThroughItsThreeTextsByTheClockOfTheBackEndAndNotOfTheDevice) {
+  using namespace std::chrono_literals;
+  const ContestServer server;
+  const auto timeLeft = [&](std::chrono::seconds sinceStart, double wait) {
+    server.Set("info/en", {{"current", 1}, {"days", 1}, {"startAt", ClockOff(-sinceStart)}});
+    Player player = Contestant("Pier", server.Url(), {.arguments = {"--now", ClockOff(-24h * 365)}});
+    OpenContests(player);
+    player.Wait(wait);
+    return player.Text("remainTimeText");
+  };
+  // Each leaves the game most of a minute to reach the panel.
+  EXPECT_THAT(timeLeft(-(2h + 3min + 50s), 0), testing::StartsWith("1d 2h 3m "));
+  EXPECT_THAT(timeLeft(10s, 0), testing::StartsWith("23h 59m "));
+  EXPECT_EQ(timeLeft(24h - 15s, 16), "Entries are closed");
 }
 
 TEST(CommentOrder, IsThatOfPostingWhateverTheClocksOfTheGames) {
