@@ -43,6 +43,9 @@ ContestComments& ContestComments::Build(Node& column) {
                        "ui.contest.no_comments", Theme::Body.Colored(Theme::Muted))
           .GetNode();
   view.BuildInput(node);
+  view.withdrawnText = Widgets::AddText(node, "withdrawnText", Place().FitHeight(), "ui.contest.withdrawn",
+                                        Theme::Body.Colored(Theme::Muted))
+                           .GetNode();
   return view;
 }
 
@@ -65,6 +68,7 @@ void ContestComments::Show(const ContestEntryData& entry, bool takes) {
   comments = entry.comments;
   takesComments = takes;
   inputRow->SetActive(takesComments);
+  withdrawnText->SetActive(false);
   ShowList();
   commentList->scrollRect->SetOffset(0);
 
@@ -75,9 +79,10 @@ void ContestComments::Show(const ContestEntryData& entry, bool takes) {
   inputField->SetInteractable(true);
 }
 
-void ContestComments::StopTakingComments() {
+void ContestComments::StopTakingComments(const Cause& why) {
   takesComments = false;
   inputRow->SetActive(false);
+  withdrawnText->SetActive(why == Cause::Kind::EntryGone);
   ShowList();
 }
 
@@ -91,8 +96,8 @@ void ContestComments::Report(const Failure& failure, bool isShown) {
   const Cause cause = Cause::Of(failure, Cause::Asked::Vote);
   ContestAlerts::RequestFailed(cause);
   if (!cause.EndsVoting() || !isShown) return;
-  StopTakingComments();
-  onContestEnded.Emit();
+  StopTakingComments(cause);
+  onContestEnded.Emit(cause);
 }
 
 void ContestComments::OnEndEditComment(const std::string& text) {

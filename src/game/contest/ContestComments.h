@@ -9,6 +9,7 @@
 namespace kestrapine {
 
 class TextInput;
+class Cause;
 struct ContestEntryData;
 struct Failure;
 
@@ -16,16 +17,18 @@ struct Failure;
 /// when the back end does not take it.
 class ContestComments : public Component {
  public:
-  /// The back end has refused a change because the entry's contest has closed.
-  Signal<> onContestEnded;
+  /// The back end has refused a change because the entry's contest has closed, or the entry has been
+  /// withdrawn; with that cause.
+  Signal<const Cause&> onContestEnded;
 
   /// Adds to a column, of which it takes the spare room.
   static ContestComments& Build(Node& column);
 
   /// Without `takesComments`, as once the contest has closed, the comments are only read.
   void Show(const ContestEntryData& entry, bool takesComments);
-  /// Keeps the comments on show, without the field or the remove buttons.
-  void StopTakingComments();
+  /// Keeps the comments on show, without the field or the remove buttons. For an entry withdrawn meanwhile
+  /// a line says so in place of the field.
+  void StopTakingComments(const Cause& why);
 
  private:
   void BuildInput(Node& column);
@@ -40,6 +43,7 @@ class ContestComments : public Component {
   Ref<CommentList> commentList;
   Ref<Node> noCommentsText;
   Ref<Node> inputRow;
+  Ref<Node> withdrawnText;
   Ref<TextInput> inputField;
 
   int contestNo = 0;

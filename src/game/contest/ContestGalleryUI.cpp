@@ -221,10 +221,10 @@ void ContestGalleryUI::UpdateLikeStatus() {
   likesText->SetText(Numbers::NumberFormat(data.entryInfo.likes));
 }
 
-void ContestGalleryUI::OnVotingEnded() {
+void ContestGalleryUI::OnVotingEnded(const Cause& why) {
   takesVotes = false;
   UpdateLikeStatus();
-  comments->StopTakingComments();
+  comments->StopTakingComments(why);
   // Shown again as it was ranked, by a schedule that knows of the close, as the next entries will be.
   const auto onEntry = [this](const std::optional<ContestEntryData>& entry) {
     if (entry) UpdateUI(*entry);
@@ -259,7 +259,7 @@ void ContestGalleryUI::Like() {
     ContestAlerts::RequestFailed(cause);
     if (shown == showing) SetLiked(false);
     // A closed contest closes every entry of it; a withdrawn one only itself.
-    if (cause == Cause::Kind::ContestClosed || (cause.EndsVoting() && shown == showing)) OnVotingEnded();
+    if (cause == Cause::Kind::ContestClosed || (cause.EndsVoting() && shown == showing)) OnVotingEnded(cause);
   };
   DBManager::Instance()->Like(data.contestNo, data.key, {this, onLiked}, {this, onFailure});
 }

@@ -10,6 +10,7 @@
 namespace kestrapine {
 
 class Button;
+class Cause;
 class ContestComments;
 class ContestRankIconUI;
 class ContestScreenshotUI;
@@ -47,7 +48,7 @@ class ContestGalleryUI : public UIPanel {
   void SetLiked(bool isLiked);
   /// The back end has refused a heart or a comment because the contest has closed. Shows the hearts and
   /// comments as they were ranked, with nothing that seems to change them.
-  void OnVotingEnded();
+  void OnVotingEnded(const Cause& why);
   void InitAwardUI();
 
   ContestLinks links;

@@ -67,6 +67,7 @@ TEST(ClosedContest, TakesNoHeartsOrCommentsAndItsResultsAgreeWithTheHeartsShown)
   visitor.Tap("likeButton");
   EXPECT_EQ(DismissAlert(visitor), VotingEnded);
   ExpectOnlyShown(visitor, "0", {});
+  EXPECT_FALSE(visitor.Sees("withdrawnText"));
   StepTo(visitor, "leftButton", "Barn");
   ExpectOnlyShown(visitor, "1", {"Lovely"});
   WriteComment(author, "Too late");
@@ -119,6 +120,9 @@ TEST(WithdrawnEntry, TakesNoHeartsOrCommentsOnceTheBackEndHasSaidSo) {
   EXPECT_EQ(DismissAlert(commenter), gone);
   for (Player* player : {&liker, &commenter}) {
     ExpectOnlyShown(*player, "0", {});
+    // Where the field was, it says why it has gone.
+    EXPECT_EQ(player->Text("comments/withdrawnText"),
+              "This entry has been withdrawn, so it takes no more hearts or comments.");
     player->TakeErrors();
   }
 }
