@@ -1,5 +1,7 @@
 #include "engine/device/Prefs.h"
 
+#include <cerrno>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -33,9 +35,22 @@ constexpr int BusyMilliseconds = 1000;
 
 Database database(nullptr, sqlite3_close);
 
+/// A write that finds no room fails with SQLITE_FULL, but one that grows the shared index of the log
+/// fails as an input/output error, and only the system's error tells that from a failing disk. A file that
+/// may grow no further is out of room too.
 bool IsOutOfRoom(sqlite3* handle) {
-  const int error = sqlite3_extended_errcode(handle) & 0xFF;
-  return error == SQLITE_FULL || error == SQLITE_IOERR;
+  const int error = sqlite3_errcode(handle);
+  const int cause = sqlite3_system_errno(handle);
+  return error == SQLITE_FULL ||
+         (error == SQLITE_IOERR && (cause == ENOSPC || cause == EDQUOT || cause == EFBIG));
+}
+
+/// SQLite's words, and the system's where SQLite kept them.
+std::string Problem(sqlite3* handle) {
+  const int error = sqlite3_errcode(handle);
+  const int cause = sqlite3_system_errno(handle);
+  if ((error != SQLITE_IOERR && error != SQLITE_CANTOPEN) || cause == 0) return sqlite3_errmsg(handle);
+  return fmt::format("{} ({})", sqlite3_errmsg(handle), std::strerror(cause));
 }
 
 Database Connect(const std::string& file, const char* setUp = SetUp) {
@@ -47,12 +62,13 @@ Database Connect(const std::string& file, const char* setUp = SetUp) {
     return connection;
   }
   if (setUp == SetUp && opened == SQLITE_OK && IsOutOfRoom(handle)) {
-    Log::Warning("The disk of {} is full: {}", file, sqlite3_errmsg(handle));
+    Log::Warning("The disk of {} is full: {}", file, Problem(handle));
     connection.reset();
     return Connect(file, SetUpWithoutRoom);
   }
+  if (sqlite3_errcode(handle) == SQLITE_IOERR) Log::Error("The disk of {} failed: {}", file, Problem(handle));
   throw std::runtime_error(
-      fmt::format("The stored settings in {} cannot be used: {}", file, sqlite3_errmsg(handle)));
+      fmt::format("The stored settings in {} cannot be used: {}", file, Problem(handle)));
 }
 
 class Statement {
@@ -72,7 +88,7 @@ class Statement {
     if (status == SQLITE_ROW || status == SQLITE_DONE) return status == SQLITE_ROW;
     throw std::runtime_error(fmt::format("The stored settings in {} failed: {}",
                                          sqlite3_db_filename(database.get(), "main"),
-                                         sqlite3_errmsg(database.get())));
+                                         Problem(database.get())));
   }
 
   std::string Text(int column) const {

@@ -1,10 +1,14 @@
+#include <cerrno>
 #include <csignal>
 
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
 
 #include "engine/core/Files.h"
+#include "engine/core/Log.h"
 #include "engine/device/Prefs.h"
+#include "tests/support/FailingDisk.h"
 #include "tests/support/FullDisk.h"
 #include "tests/support/TempFolder.h"
 
@@ -82,6 +86,51 @@ TEST_F(PrefsTest, AStoreOnAFullDiskOpensAndTakesWritesOnceThereIsRoom) {
   Prefs::Close();
   Prefs::Open(file);
   EXPECT_EQ(Prefs::GetString("savedata"), "new");
+}
+
+TEST_F(PrefsTest, OnlyAFullDiskIsTakenForOneAndAFailingOneKeepsWhatIsStored) {
+  Prefs::Open(file);
+  Prefs::SetString("savedata", "old");
+  Prefs::Close();
+
+  struct Case {
+    int code;
+    int systemError;
+    bool isFull;
+    const char* told;
+  };
+  const Case cases[] = {
+      {SQLITE_FULL, 0, true, "database or disk is full"},
+      // How a full disk stops the shared index of the log from growing.
+      {SQLITE_IOERR_SHMSIZE, ENOSPC, true, "disk I/O error (No space left on device)"},
+      {SQLITE_IOERR_SHMSIZE, EIO, false, "disk I/O error (Input/output error)"},
+      {SQLITE_IOERR_WRITE, EIO, false, "disk I/O error (Input/output error)"},
+  };
+  for (const Case& disk : cases) {
+    SCOPED_TRACE(disk.code);
+    const std::string full = fmt::format("The disk of {} is full: {}", file.string(), disk.told);
+    const std::string failed = fmt::format("The disk of {} failed: {}", file.string(), disk.told);
+    const int fullBefore = Log::CountRecent(full);
+    const int failedBefore = Log::CountRecent(failed);
+    {
+      const FailingDisk failing(disk.code, disk.systemError);
+      if (disk.isFull) {
+        Prefs::Open(file);
+        EXPECT_EQ(Prefs::GetString("savedata"), "old");
+        EXPECT_FALSE(Prefs::SetString("savedata", "new"));
+      } else {
+        EXPECT_THAT([this] { Prefs::Open(file); },
+                    testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(fmt::format(
+                        "The stored settings in {} cannot be used: {}", file.string(), disk.told))));
+      }
+    }
+    EXPECT_EQ(Log::CountRecent(full) - fullBefore, disk.isFull ? 1 : 0);
+    EXPECT_EQ(Log::CountRecent(failed) - failedBefore, disk.isFull ? 0 : 1);
+    Prefs::Close();
+    Prefs::Open(file);
+    EXPECT_EQ(Prefs::GetString("savedata"), "old");
+    Prefs::Close();
+  }
 }
 
 TEST_F(PrefsTest, ADamagedFileIsNamedAndLeftAsItIs) {
