@@ -65,8 +65,8 @@ sub Check {
     my $statement = $frame->{statement};
     if (defined $statement->{awaitLine}) {
       for my $fault (@{ $statement->{faults} }) {
-        printf "%s:%d: %s in a statement that contains co_await (line %d); GCC 12 destroys it twice. "
-            . "Name it in a statement of its own before the wait.\n",
+        printf "%s:%d: %s in a statement that contains co_await (line %d), where GCC 12 destroys "
+            . "aggregates and captures twice. Name it in a statement of its own before the wait.\n",
           $file, $fault->[1], $fault->[0], $statement->{awaitLine};
         ++$refused;
       }
@@ -90,7 +90,7 @@ sub Check {
         last if $depth == 0;
       }
       next;
-    } elsif ($token eq '[' && ($previous =~ /^\w/ && !$beforeLambda{$previous} || $previous =~ /^[)\]>&]$/)) {
+    } elsif ($token eq '[' && OpensIndex(\@tokens, $i)) {
       push @stack, { kind => '[' };
     } elsif ($token eq '[') {
       my ($captures, $depth) = ('', 0);
@@ -141,6 +141,17 @@ sub Check {
   die "$file: a bracket is left open\n" if @stack != 1;
   $end->($stack[0]);
   return $refused;
+}
+
+# Whether the `[` at `i` opens an index or the names of a structured binding rather than a lambda.
+sub OpensIndex {
+  my ($tokens, $i) = @_;
+  my $j = $i - 1;
+  --$j while $j >= 0 && $tokens->[$j][0] eq '&';
+  return 0 if $j < 0;
+  my $before = $tokens->[$j][0];
+  return $before eq 'auto' if $j < $i - 1;
+  return $before =~ /^\w/ && !$beforeLambda{$before} || $before =~ /^[)\]>]$/;
 }
 
 sub NewStatement {

@@ -38,6 +38,7 @@ TEST(CheckAwaits, RefusesWhatTheCompilerDestroysTwice) {
        "        .start = last});",
        2, "a braced value"},
       {"if (ready) co_await Agg{owned};", 1, "a braced value"},
+      {"if (ready && [name] { return name.empty(); }()) co_await NextFrame();", 1, "a lambda that owns"},
       {"for (const Row& row : co_await Read({.limit = 10})) {\n  Show(row);\n}", 1, "a braced value"},
       {"Start([this]() -> Routine {\n  co_await Agg{owned};\n}());", 2, "a braced value"},
   };
