@@ -48,11 +48,14 @@ int RunningContest() {
 }
 
 /// By the back end's clock where it has told it, since that is the one that closes the contest; else by the
-/// device's, as the countdown tells it. The back end has the last word either way.
+/// device's, as the countdown tells it. The back end has the last word either way, and once it has refused a
+/// heart or a comment as too late, the contest stays closed whatever the clocks say.
 bool TakesVotes(int contestNo) {
-  const auto& info = DBManager::Instance()->infoData;
+  const DBManager& backEnd = *DBManager::Instance();
+  const auto& info = backEnd.infoData;
   const auto now = NetworkTimeSynchronizer::GetCurrentTime().value_or(Time::WallClock());
-  return info && contestNo == info->CurrentContest() && now < info->submitAt.LocalMoment();
+  return info && contestNo == info->CurrentContest() && now < info->submitAt.LocalMoment() &&
+         !backEnd.IsKnownClosed(contestNo);
 }
 
 /// What is shown stays as it is.

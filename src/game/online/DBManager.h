@@ -81,6 +81,9 @@ class DBManager : public PersistentSingleton<DBManager> {
   void GetContestEntry(int contestNo, const std::string& entryKey,
                        Callback<const std::optional<ContestEntryData>&> onResult, OnFailure onFailure);
 
+  /// Whether the back end has refused a heart or a comment in this contest of the language as too late. No
+  /// clock of this device can open it again.
+  bool IsKnownClosed(int contestNo) const;
   void Like(int contestNo, const std::string& entryKey, Callback<> onResult, OnFailure onFailure);
   /// Answers with the key that the back end gave the comment, which places it after every earlier one.
   void AddComment(int contestNo, const std::string& entryKey, const CommentData& commentData,
@@ -133,6 +136,8 @@ class DBManager : public PersistentSingleton<DBManager> {
     return *result;
   }
 
+  /// Remembers a contest that the back end calls closed, then reports the failure.
+  OnFailure NotingClose(const Contest& contest, OnFailure onFailure);
   /// Runs an operation, and reports it if it fails.
   void Run(const char* name, Routine operation, OnFailure onFailure);
   static Routine Guard(const char* name, Routine operation, OnFailure onFailure);
@@ -164,6 +169,7 @@ class DBManager : public PersistentSingleton<DBManager> {
   bool initialized = false;
   /// Whose ranking `awardEntries` is.
   Contest awardContest;
+  std::vector<Contest> closedContests;
 };
 
 }  // namespace kestrapine

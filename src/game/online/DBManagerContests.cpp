@@ -187,22 +187,37 @@ Routine DBManager::ReadEntry(Contest contest, std::string entryKey,
   onResult(entry);
 }
 
+bool DBManager::IsKnownClosed(int contestNo) const {
+  return std::ranges::count(closedContests, Contest{Lang(), contestNo}) > 0;
+}
+
+DBManager::OnFailure DBManager::NotingClose(const Contest& contest, OnFailure onFailure) {
+  return {this, [this, contest, onFailure](const Failure& failure) {
+            const bool isClosed = Cause::Of(failure, Cause::Asked::Vote) == Cause::Kind::ContestClosed;
+            if (isClosed && std::ranges::count(closedContests, contest) == 0)
+              closedContests.push_back(contest);
+            onFailure(failure);
+          }};
+}
+
 void DBManager::Like(int contestNo, const std::string& entryKey, Callback<> onResult, OnFailure onFailure) {
   Log::Info("DB.Like()");
   const DatabasePath like = Contest{Lang(), contestNo}.Node("likes", {entryKey, UserID()});
-  Run("Like", AwaitWrite(Database::Set(like, true), onResult), onFailure);
+  Run("Like", AwaitWrite(Database::Set(like, true), onResult), NotingClose({Lang(), contestNo}, onFailure));
 }
 
 void DBManager::AddComment(int contestNo, const std::string& entryKey, const CommentData& commentData,
                            Callback<const std::string&> onResult, OnFailure onFailure) {
   const DatabasePath comments = Contest{Lang(), contestNo}.Node("entries", {entryKey, "c"});
-  Run("AddComment", AwaitKey(Database::Push(comments, commentData.ToDictionary()), onResult), onFailure);
+  Run("AddComment", AwaitKey(Database::Push(comments, commentData.ToDictionary()), onResult),
+      NotingClose({Lang(), contestNo}, onFailure));
 }
 
 void DBManager::RemoveComment(int contestNo, const std::string& entryKey, const std::string& commentKey,
                               Callback<> onResult, OnFailure onFailure) {
   const DatabasePath comment = Contest{Lang(), contestNo}.Node("entries", {entryKey, "c", commentKey});
-  Run("RemoveComment", AwaitWrite(Database::Remove(comment), onResult), onFailure);
+  Run("RemoveComment", AwaitWrite(Database::Remove(comment), onResult),
+      NotingClose({Lang(), contestNo}, onFailure));
 }
 
 void DBManager::SubmitMyDiorama(const ContestEntryData& entryData, Callback<const std::string&> onSubmitted,
