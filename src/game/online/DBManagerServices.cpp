@@ -8,7 +8,6 @@
 #include "game/player/Cipher.h"
 #include "game/player/PlayData.h"
 #include "platform/backend/Database.h"
-#include "server/Message.h"
 #include "server/Timestamps.h"
 
 namespace kestrapine {
