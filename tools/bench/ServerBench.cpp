@@ -162,9 +162,12 @@ void ContestGrowth(benchmark::State& state, StoreKind kind) {
     // A page of layouts that hold the most comments an entry takes, over one of layouts without any.
     small.Comment(Layouts);
     std::vector<double> commented, bare;
+    // Each goes first in every other round, since the first of two quick requests tends to take longer.
     for (int round = 0; round < Rounds; ++round) {
-      commented.push_back(MillisecondsOf([&] { small.LayoutsFrom(0); }));
-      bare.push_back(MillisecondsOf([&] { small.LayoutsFrom(Layouts); }));
+      const double first = MillisecondsOf([&] { small.LayoutsFrom(round % 2 ? Layouts : 0); });
+      const double second = MillisecondsOf([&] { small.LayoutsFrom(round % 2 ? 0 : Layouts); });
+      commented.push_back(round % 2 ? second : first);
+      bare.push_back(round % 2 ? first : second);
     }
     ReportRatio(state, commented, bare, "layoutsWithComments.");
   }
