@@ -1,5 +1,8 @@
 #include "game/notices/NoticeManager.h"
 
+#include <string>
+#include <vector>
+
 #include "engine/core/DeviceFormat.h"
 #include "engine/device/DeviceLanguage.h"
 #include "engine/device/Prefs.h"
@@ -15,6 +18,19 @@ namespace {
 
 constexpr DateTime::Fields LongAgo{.year = 1999, .month = 9, .day = 9};
 
+/// Where the languages that the game speaks are spoken most.
+const std::vector<std::string>& SpeakersLocales() {
+  static const std::vector<std::string> locales = [] {
+    std::vector<std::string> found;
+    for (const Language language : Locale::availableLanguage) {
+      if (const auto speakers = DeviceLanguage::Named(std::string(Enums::Name(language))))
+        found.push_back(speakers->locale);
+    }
+    return found;
+  }();
+  return locales;
+}
+
 /// Dates are stored in one form whatever the device's language. Earlier copies of the game wrote the
 /// device's own form, so that form is read too, and those of the other languages that the game speaks,
 /// for a device whose language has changed since. An unreadable date counts as none.
@@ -23,10 +39,8 @@ std::optional<DateTime> StoredDate(const char* key) {
   if (text.empty()) return std::nullopt;
   if (const std::optional<DateTime> date = DateTime::Parse(text)) return date;
   if (const std::optional<DateTime> date = DeviceFormat::ParseDate(text)) return date;
-  for (const Language language : Locale::availableLanguage) {
-    const std::optional<DeviceLanguage> speakers = DeviceLanguage::Named(std::string(Enums::Name(language)));
-    if (!speakers) continue;
-    if (const std::optional<DateTime> date = DeviceFormat::ParseDateAsIn(text, speakers->locale)) return date;
+  for (const std::string& locale : SpeakersLocales()) {
+    if (const std::optional<DateTime> date = DeviceFormat::ParseDateAsIn(text, locale)) return date;
   }
   return std::nullopt;
 }
