@@ -35,6 +35,11 @@ class Answers : public Object {
 using Outcome = Answers<bool, std::string>;
 using SignedIn = Answers<bool, Cause>;
 
+/// So that a failed expectation names the cause.
+inline void PrintTo(const Cause& cause, std::ostream* out) {
+  *out << (cause == Cause::Kind::None ? "none" : cause.Name());
+}
+
 /// A scene with a save, and a server process that the game is connected to.
 class OnlineFixture : public SceneFixture {
  protected:
