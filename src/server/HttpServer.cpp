@@ -1,5 +1,6 @@
 #include "server/HttpServer.h"
 
+#include <algorithm>
 #include <optional>
 #include <thread>
 
@@ -78,6 +79,19 @@ std::string ForwardedAddressOf(const http::fields& fields) {
   return addresses.substr(addresses.find_last_of(", ") + 1);
 }
 
+/// What a caller is counted as. One machine is given a whole IPv6 network of 64 bits, so that is one caller;
+/// an IPv4 address written as IPv6 is the IPv4 one.
+std::string CallerOf(const std::string& address) {
+  error_code error;
+  const asio::ip::address parsed = asio::ip::make_address(address, error);
+  if (error || !parsed.is_v6()) return address;
+  asio::ip::address_v6 v6 = parsed.to_v6();
+  if (v6.is_v4_mapped()) return asio::ip::make_address_v4(asio::ip::v4_mapped, v6).to_string();
+  asio::ip::address_v6::bytes_type bytes = v6.to_bytes();
+  std::fill(bytes.begin() + bytes.size() / 2, bytes.end(), 0);
+  return asio::ip::address_v6(bytes).to_string() + "/64";
+}
+
 std::string FormatHeader(const Response& response, bool keepAlive) {
   const auto status = static_cast<http::status>(response.status);
   return fmt::format(
@@ -136,7 +150,7 @@ class Session : public std::enable_shared_from_this<Session> {
 
     const std::string forwarded = options.behindProxy ? ForwardedAddressOf(message) : "";
     Request request{*method, std::string(message.target()), std::move(message.body()), BearerTokenOf(message),
-                    forwarded.empty() ? peer : forwarded};
+                    CallerOf(forwarded.empty() ? peer : forwarded)};
     deadline.cancel();
     asio::thread_pool& pool = workers.For(request);
     asio::post(pool, [self = shared_from_this(), request = std::move(request)]() mutable {

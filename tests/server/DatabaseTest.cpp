@@ -94,7 +94,13 @@ TEST_P(Database, GuessingExportCodesIsThrottledForTheGuesserAlone) {
   while (guesses < 100 && read("c1", std::to_string(guesses) + ".0.0.0, 10.0.0.1") == 200) ++guesses;
   EXPECT_EQ(guesses, 20);
   EXPECT_EQ(read("_7", "10.0.0.1"), 429);
+  EXPECT_EQ(read("_7", "::ffff:10.0.0.1"), 429);
   EXPECT_EQ(read("_7", "10.0.0.2"), 200);
+
+  // A machine has a whole IPv6 network of 64 bits to send from.
+  for (int guess = 0; guess < 20; ++guess) read("c1", fmt::format("2001:db8:0:7::{:x}", guess));
+  EXPECT_EQ(read("_7", "2001:db8:0:7:ffff::1"), 429);
+  EXPECT_EQ(read("_7", "2001:db8:0:8::1"), 200);
   Pass(std::chrono::minutes(5));
   EXPECT_EQ(read("_7", "10.0.0.1"), 200);
 }
