@@ -3,6 +3,7 @@
 #include "server/Accounts.h"
 #include "server/Contest.h"
 #include "server/Refusal.h"
+#include "server/Repeats.h"
 #include "server/Router.h"
 #include "server/Throttle.h"
 #include "server/store/Store.h"
@@ -45,6 +46,7 @@ void Backend::RunUpkeep() {
     transaction.Lock({"upkeep"});
     Accounts::ForgetExpired(transaction, now);
     Throttle::ForgetExpired(transaction, now);
+    Repeats::ForgetExpired(transaction, now);
     transaction.Commit();
   } catch (const std::exception& fault) {
     Report(fault);

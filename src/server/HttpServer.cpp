@@ -149,8 +149,12 @@ class Session : public std::enable_shared_from_this<Session> {
     if (!method) return Send(Response::Error(Status::Malformed, "unknown method"), false);
 
     const std::string forwarded = options.behindProxy ? ForwardedAddressOf(message) : "";
-    Request request{*method, std::string(message.target()), std::move(message.body()), BearerTokenOf(message),
-                    CallerOf(forwarded.empty() ? peer : forwarded)};
+    Request request{*method,
+                    std::string(message.target()),
+                    std::move(message.body()),
+                    BearerTokenOf(message),
+                    CallerOf(forwarded.empty() ? peer : forwarded),
+                    std::string(message["Idempotency-Key"])};
     deadline.cancel();
     asio::thread_pool& pool = workers.For(request);
     asio::post(pool, [self = shared_from_this(), request = std::move(request)]() mutable {

@@ -31,6 +31,9 @@ struct Request {
   std::string token;
   /// The caller's address, which guesses are counted against.
   std::string client;
+  /// Given by a caller that may send the same request again without having heard back. A repeat under the
+  /// same key is answered as the first one was, and changes nothing.
+  std::string idempotencyKey;
 };
 
 struct Response {

@@ -100,7 +100,7 @@ std::string Router::Post(const Path& path) {
   const Json comment = ParseJson(request.body);
   Transaction transaction(store, Access::Write);
   Caller caller(transaction, request, now);
-  std::string key = PostComment(transaction, caller, path, comment, now);
+  std::string key = PostComment(transaction, caller, path, comment, now, request.idempotencyKey);
   transaction.Commit();
   return key;
 }

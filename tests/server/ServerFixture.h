@@ -30,9 +30,9 @@ class ServerFixture : public testing::TestWithParam<StoreKind> {
 
   /// Also checks that a refusal says why, and has changed nothing.
   int StatusOf(ApiClient& client, const std::string& method, const std::string& target,
-               const std::string& body = "") {
+               const std::string& body = "", const std::string& fields = "") {
     const std::string before = backend.Get("");
-    const HttpAnswer answer = client.Send(method, target, body);
+    const HttpAnswer answer = client.Send(method, target, body, fields);
     if (answer.status != 200) {
       EXPECT_TRUE(Json::parse(answer.body)["error"].is_string());
       EXPECT_EQ(backend.Get(""), before) << method << ' ' << target;

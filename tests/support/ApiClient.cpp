@@ -26,9 +26,11 @@ ApiClient ApiClient::NewPlayer(int port) {
   return player;
 }
 
-HttpAnswer ApiClient::Send(const std::string& method, const std::string& target, const std::string& body) {
+HttpAnswer ApiClient::Send(const std::string& method, const std::string& target, const std::string& body,
+                           const std::string& fields) {
   const std::string authorization = token.empty() ? "" : "Authorization: Bearer " + token + "\r\n";
-  connection->Write(HttpConnection::Format(method, WithUid(target, uid), WithUid(body, uid), authorization));
+  connection->Write(
+      HttpConnection::Format(method, WithUid(target, uid), WithUid(body, uid), authorization + fields));
   return connection->Read();
 }
 

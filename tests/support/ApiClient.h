@@ -18,8 +18,10 @@ class ApiClient {
   /// Signed in to a new account.
   static ApiClient NewPlayer(int port);
 
-  /// "$me" in the target and the body stands for this client's uid.
-  HttpAnswer Send(const std::string& method, const std::string& target, const std::string& body = "");
+  /// "$me" in the target and the body stands for this client's uid. `fields` are further header lines, each
+  /// with its line end.
+  HttpAnswer Send(const std::string& method, const std::string& target, const std::string& body = "",
+                  const std::string& fields = "");
   /// The answer's JSON. Throws for an error, as do the steps below.
   nlohmann::json Call(const std::string& method, const std::string& target,
                       const nlohmann::json& body = nullptr);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "server/Limits.h"
+#include "server/Names.h"
 #include "server/Refusal.h"
 
 namespace kestrapine::server {
@@ -41,6 +42,10 @@ bool HasLeaves(const Json& value) {
 }  // namespace
 
 void CheckProfileField(std::string_view name, const Json& value) {
+  if (name == Name.name && value.is_string()) {
+    Require(IsShowableName(value.get<std::string_view>()), Status::Malformed,
+            "a name holds no control characters or direction overrides");
+  }
   for (const Field& field : {Name, Icon, SaveUid}) {
     if (field.name == name) return CheckValue(value, field);
   }

@@ -5,6 +5,7 @@
 #include "server/Contest.h"
 #include "server/Limits.h"
 #include "server/Refusal.h"
+#include "server/Repeats.h"
 #include "server/Throttle.h"
 #include "server/rules/Records.h"
 #include "server/store/RowKeys.h"
@@ -107,7 +108,7 @@ class Writer {
     Require(!tree.Exists(patch.submit->path), Status::Conflict, "a player has one entry in a contest");
     Require(contest.UseKey(caller.Uid(), key) && !contest.HasEntry(key), Status::Conflict,
             "the key has been used");
-    tree.Write({*patch.submit, *patch.summary, *patch.layout});
+    tree.Write({*patch.submit, {patch.summary->path, UnderOwnName(patch.summary->value)}, *patch.layout});
   }
 
   void Withdraw(Contest& contest, const std::string& key, const std::string& uid) {
@@ -140,12 +141,13 @@ class Writer {
     const std::string& uid = caller.Uid();
     CheckComment(comment);
     Require(comment["u"] == uid, Status::Forbidden, "a comment bears its author's id");
+    const Json record = UnderOwnName(comment);
     const Path count = OpenSummaryOf(comments) / "c";
     const std::string last = LastKeyOf(comments);
     const std::string key = asked ? CheckAskedKey(comments, *asked, last) : NextKeyAfter(last);
     const std::int64_t held = IntegerOf(tree.Read(count));
     Require(held < limits::CommentsPerEntry, Status::TooLarge, "the entry takes no more comments");
-    tree.Write({{comments / key, comment}, {count, held + 1}});
+    tree.Write({{comments / key, record}, {count, held + 1}});
     return key;
   }
 
@@ -215,6 +217,17 @@ class Writer {
     tree.Write({change});
   }
 
+  /// Whatever name it was sent with, a record that others read bears its author's profile name, or none.
+  Json UnderOwnName(Json record) {
+    const Json name = tree.Read({"users", caller.Uid(), "n"});
+    if (name.is_string()) {
+      record["n"] = name;
+    } else {
+      record.erase("n");
+    }
+    return record;
+  }
+
   Contest ContestOf(const Path& entryNode) { return {transaction, entryNode[1], entryNode[2]}; }
 
   /// Likes and comments stop at the close, so that the ranking and the statistics count them all.
@@ -249,9 +262,17 @@ void ApplyPlayerChanges(Transaction& transaction, Caller& caller, const std::vec
 }
 
 std::string PostComment(Transaction& transaction, Caller& caller, const Path& comments, const Json& comment,
-                        Time now) {
+                        Time now, const std::string& idempotencyKey) {
   transaction.Lock({LockNameOf(comments)});
-  return Writer(transaction, caller, now).PostComment(comments, comment);
+  Writer writer(transaction, caller, now);
+  if (idempotencyKey.empty()) return writer.PostComment(comments, comment);
+  // Under the entry's lock, so that a repeat that arrives while the first is being written waits for it.
+  const Repeats repeats(transaction, caller.Uid(), idempotencyKey,
+                        comments.ToString() + ' ' + comment.dump());
+  if (std::optional<std::string> earlier = repeats.Earlier()) return *std::move(earlier);
+  std::string key = writer.PostComment(comments, comment);
+  repeats.Remember(key, now);
+  return key;
 }
 
 }  // namespace kestrapine::server

@@ -32,6 +32,14 @@ constexpr Sql Schema[] = {
     "INSERT INTO schema_version VALUES (1)",
 };
 
+/// What each version adds to the one before, from version 2 on. A store of an earlier version is brought
+/// up to date when it is opened.
+constexpr Sql Upgrades[][3] = {
+    {"CREATE TABLE repeats (subject TEXT PRIMARY KEY, request TEXT NOT NULL, answer TEXT NOT NULL,"
+     " expires BIGINT NOT NULL)",
+     "CREATE INDEX repeats_by_expiry ON repeats (expires)", "UPDATE schema_version SET version = 2"},
+};
+
 }  // namespace
 
 Store::Store(std::string where) : location(std::move(where)), dialect(Connection::DialectOf(location)) {
@@ -40,6 +48,10 @@ Store::Store(std::string where) : location(std::move(where)), dialect(Connection
   if (!transaction.Value("SELECT version FROM schema_version")) {
     transaction.Run(transaction.Choose(SqliteNodes, PostgresNodes));
     for (Sql statement : Schema) transaction.Run(statement);
+  }
+  const std::int64_t version = std::stoll(transaction.Value("SELECT version FROM schema_version").value());
+  for (std::int64_t next = version + 1; next - 2 < std::ssize(Upgrades); ++next) {
+    for (Sql statement : Upgrades[next - 2]) transaction.Run(statement);
   }
   transaction.Commit();
 }

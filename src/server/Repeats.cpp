@@ -1,0 +1,39 @@
+#include "server/Repeats.h"
+
+#include "server/Path.h"
+#include "server/Refusal.h"
+#include "server/Secrets.h"
+#include "server/store/Transaction.h"
+
+namespace kestrapine::server {
+namespace {
+
+/// Far longer than a caller keeps trying.
+constexpr std::chrono::hours Lifetime(24);
+
+}  // namespace
+
+Repeats::Repeats(Transaction& transaction, const std::string& uid, const std::string& key,
+                 std::string_view request)
+    : transaction(transaction), subject(Digest(uid + '/' + key)), request(Digest(request)) {
+  Require(IsPlainKey(key), Status::Malformed, "an idempotency key is a plain key");
+}
+
+std::optional<std::string> Repeats::Earlier() const {
+  const std::vector<Row> rows =
+      transaction.Rows(2, "SELECT request, answer FROM repeats WHERE subject = :1", {subject});
+  if (rows.empty()) return std::nullopt;
+  Require(rows[0][0] == request, Status::Malformed, "the idempotency key was sent with another request");
+  return rows[0][1];
+}
+
+void Repeats::Remember(const std::string& answer, Time now) const {
+  transaction.Run("INSERT INTO repeats VALUES (:1, :2, :3, :4)",
+                  {subject, request, answer, ToStored(now + Lifetime)});
+}
+
+void Repeats::ForgetExpired(Transaction& transaction, Time now) {
+  transaction.Run("DELETE FROM repeats WHERE expires <= :1", {ToStored(now)});
+}
+
+}  // namespace kestrapine::server

@@ -1,0 +1,42 @@
+#include "tests/server/ServerFixture.h"
+
+namespace kestrapine::server {
+namespace {
+
+using Repeats = ServerFixture;
+
+TEST_P(Repeats, ACommentSentAgainUnderItsKeyIsStoredOnceAndKeepsItsPlace) {
+  const std::string entry = owner.Submit();
+  const std::string comments = "/db/entries/en/1/" + entry + "/c";
+  const auto post = [&](ApiClient& player, const std::string& text, const std::string& sendKey) {
+    const HttpAnswer answer = player.Send("POST", comments, Json{{"u", "$me"}, {"m", text}}.dump(),
+                                          "Idempotency-Key: " + sendKey + "\r\n");
+    EXPECT_EQ(answer.status, 200) << answer.body;
+    return Json::parse(answer.body)["key"].get<std::string>();
+  };
+
+  const std::string first = post(other, "Nice", "send-1");
+  Pass(std::chrono::seconds(5));
+  const std::string later = post(owner, "Thanks", "send-1");
+  EXPECT_EQ(post(other, "Nice", "send-1"), first);
+  // The same key with other words is not a repeat, and changes nothing.
+  const std::string otherWords = Json{{"u", "$me"}, {"m", "Nicer"}}.dump();
+  EXPECT_EQ(StatusOf(other, "POST", comments, otherWords, "Idempotency-Key: send-1\r\n"), 400);
+  EXPECT_EQ(StatusOf(other, "POST", comments, otherWords, "Idempotency-Key: not/plain\r\n"), 400);
+
+  EXPECT_NE(later, first);
+  EXPECT_EQ(Stored(comments.substr(4)),
+            (Json{{first, {{"u", other.uid}, {"m", "Nice"}}}, {later, {{"u", owner.uid}, {"m", "Thanks"}}}}));
+  EXPECT_EQ(Stored("meta/en/1/" + entry + "/c"), 2);
+
+  // A key is kept for a day, long after any game has stopped trying.
+  Pass(std::chrono::hours(25));
+  backend.RunUpkeep();
+  EXPECT_NE(post(other, "Nice", "send-1"), first);
+  EXPECT_EQ(Stored("meta/en/1/" + entry + "/c"), 3);
+}
+
+ON_BOTH_STORES(Repeats);
+
+}  // namespace
+}  // namespace kestrapine::server
