@@ -13,6 +13,7 @@
 #include "game/text/Utf16Length.h"
 #include "game/ui/PopupManager.h"
 #include "game/ui/Widgets.h"
+#include "platform/backend/Database.h"
 #include "server/Limits.h"
 
 namespace kestrapine {
@@ -63,6 +64,7 @@ void ContestComments::BuildInput(Node& column) {
 
 void ContestComments::Show(const ContestEntryData& entry, bool takes) {
   ++showing;
+  unsent = {};
   contestNo = entry.contestNo;
   entryKey = entry.key;
   comments = entry.comments;
@@ -118,24 +120,29 @@ void ContestComments::AddComment(const std::string& text) {
   if (Utf16Length(text) < MinCommentLength) return;
   inputField->SetInteractable(false);
   // Its key stays empty until the back end gives it one.
-  const CommentData comment{.userID = DBManager::UserID(),
-                            .name = PlayData::UserName(),
-                            .comment = text,
-                            .userIcon = PlayData::UserIcon.Get(),
-                            .userLevel = PlayData::CurrentLevel()};
+  const CommentData comment = unsent.comment == text && unsent.userID == DBManager::UserID()
+                                  ? unsent
+                                  : CommentData{.userID = DBManager::UserID(),
+                                                .name = PlayData::UserName(),
+                                                .comment = text,
+                                                .userIcon = PlayData::UserIcon.Get(),
+                                                .userLevel = PlayData::CurrentLevel(),
+                                                .sendKey = platform::Database::NewPushKey()};
   const auto posted = [this] { return std::ranges::find(comments, "", &CommentData::key); };
 
   const auto onPosted = [this, posted, shown = showing](const std::string& key) {
     PlayData::IncreaseStats(Statistics::ContestReplies, 1);
     if (shown != showing) return;
+    unsent = {};
     if (const auto listed = posted(); listed != comments.end()) listed->key = key;
     ShowList();
     inputField->SetText("");
     inputField->SetInteractable(true);
   };
   // The text stays in the field, ready to be sent again.
-  const auto onFailure = [this, posted, shown = showing](const Failure& failure) {
+  const auto onFailure = [this, posted, comment, shown = showing](const Failure& failure) {
     if (shown == showing) {
+      unsent = comment;
       if (const auto listed = posted(); listed != comments.end()) comments.erase(listed);
       ShowList();
       inputField->SetInteractable(true);

@@ -49,6 +49,9 @@ class ContestComments : public Component {
   int contestNo = 0;
   std::string entryKey;
   std::vector<CommentData> comments;
+  /// A comment whose post failed. Its words stay in the field, and sending them again sends it again, under
+  /// the same key, so that one the back end took without its answer arriving is not stored twice.
+  CommentData unsent;
   /// Counts the entries shown, so that a late answer leaves another entry's comments alone.
   int showing = 0;
   bool takesComments = true;

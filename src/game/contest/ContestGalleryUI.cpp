@@ -257,14 +257,32 @@ void ContestGalleryUI::Like() {
   likeAnimator->Restart();
 
   const auto onLiked = [] { PlayData::IncreaseStats(Statistics::ContestGiveLikes, 1); };
-  const auto onFailure = [this, shown = showing](const Failure& failure) {
+  const auto onFailure = [this, onLiked, shown = showing](const Failure& failure) {
     const Cause cause = Cause::Of(failure, Cause::Asked::Vote);
+    if (cause == Cause::Kind::TimedOut) return AfterUnansweredLike(cause, onLiked, shown);
     ContestAlerts::RequestFailed(cause);
     if (shown == showing) SetLiked(false);
     // A closed contest closes every entry of it; a withdrawn one only itself.
     if (cause == Cause::Kind::ContestClosed || (cause.EndsVoting() && shown == showing)) OnVotingEnded(cause);
   };
   DBManager::Instance()->Like(data.contestNo, data.key, {this, onLiked}, {this, onFailure});
+}
+
+void ContestGalleryUI::AfterUnansweredLike(const Cause& cause, const std::function<void()>& onLiked,
+                                           int shown) {
+  // The back end may have counted it though its answer did not arrive; the heart shows what it holds.
+  const auto onLike = [this, cause, onLiked, shown](bool isLiked, int likes) {
+    isLiked ? onLiked() : ContestAlerts::RequestFailed(cause);
+    if (shown != showing) return;
+    data.isLiked = isLiked;
+    data.entryInfo.likes = likes;
+    UpdateLikeStatus();
+  };
+  const auto onFailure = [this, cause, shown](const Failure&) {
+    ContestAlerts::RequestFailed(cause);
+    if (shown == showing) SetLiked(false);
+  };
+  DBManager::Instance()->GetLike(data.contestNo, data.key, {this, onLike}, {this, onFailure});
 }
 
 void ContestGalleryUI::SetLiked(bool isLiked) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "game/contest/ContestLinks.h"
@@ -45,6 +46,8 @@ class ContestGalleryUI : public UIPanel {
   void UpdateLikeStatus();
   void OnClickLikeButton();
   void Like();
+  /// Shows whether the back end holds a like whose answer did not arrive in time.
+  void AfterUnansweredLike(const Cause& cause, const std::function<void()>& onLiked, int shown);
   void SetLiked(bool isLiked);
   /// The back end has refused a heart or a comment because the contest has closed. Shows the hearts and
   /// comments as they were ranked, with nothing that seems to change them.

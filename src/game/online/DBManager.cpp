@@ -113,9 +113,22 @@ void DBManager::CreateUserWithEmailAndPassword(const std::string& email, const s
 }
 
 void DBManager::UpdateUserName(const std::string& userName) {
-  const Database::Changes changes = {{{"users", UserID(), "n"}, userName},
-                                     {{"users", UserID(), "uid"}, PlayData::UID()}};
-  Run("UpdateUserName", AwaitWrite(Database::Update(changes), {}), {});
+  Run("UpdateUserName", WriteUserName(userName), {});
+}
+
+Routine DBManager::WriteUserName(std::string userName) {
+  const std::string owner = UserID();
+  const Database::Changes changes = {{{"users", owner, "n"}, userName},
+                                     {{"users", owner, "uid"}, PlayData::UID()}};
+  Checked(co_await Database::Update(changes));
+  nameOnServer = userName;
+  nameOwner = owner;
+}
+
+Routine DBManager::KeepNameOnServer() {
+  const std::string name = PlayData::UserName();
+  if (name.empty() || (name == nameOnServer && nameOwner == UserID())) co_return;
+  co_await WriteUserName(name);
 }
 
 void DBManager::UpdateUserIcon(int index) {
@@ -138,10 +151,6 @@ Routine DBManager::Guard(const char* name, Routine operation, OnFailure onFailur
 Routine DBManager::AwaitWrite(Task<> write, Callback<> onResult) {
   Checked(co_await write);
   onResult();
-}
-
-Routine DBManager::AwaitKey(Task<std::string> push, Callback<const std::string&> onResult) {
-  onResult(Checked(co_await push));
 }
 
 }  // namespace kestrapine

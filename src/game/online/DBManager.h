@@ -85,6 +85,9 @@ class DBManager : public PersistentSingleton<DBManager> {
   /// clock of this device can open it again.
   bool IsKnownClosed(int contestNo) const;
   void Like(int contestNo, const std::string& entryKey, Callback<> onResult, OnFailure onFailure);
+  /// Whether the back end holds the player's like of an entry, and the entry's likes: what a like that had no
+  /// answer came to.
+  void GetLike(int contestNo, const std::string& entryKey, Callback<bool, int> onResult, OnFailure onFailure);
   /// Answers with the key that the back end gave the comment, which places it after every earlier one.
   void AddComment(int contestNo, const std::string& entryKey, const CommentData& commentData,
                   Callback<const std::string&> onResult, OnFailure onFailure);
@@ -142,7 +145,6 @@ class DBManager : public PersistentSingleton<DBManager> {
   void Run(const char* name, Routine operation, OnFailure onFailure);
   static Routine Guard(const char* name, Routine operation, OnFailure onFailure);
   static Routine AwaitWrite(Task<> write, Callback<> onResult);
-  static Routine AwaitKey(Task<std::string> push, Callback<const std::string&> onResult);
 
   void AuthStateChanged();
   Routine SignInThroughGameService(OnSignIn onResult);
@@ -159,14 +161,25 @@ class DBManager : public PersistentSingleton<DBManager> {
   Routine ReadAwardRanks(Contest contest, int count, Callback<const Rows&> onResult);
   static Routine ReadEntry(Contest contest, std::string entryKey,
                            Callback<const std::optional<ContestEntryData>&> onResult);
-  static Routine Submit(Contest contest, ContestEntryData entry, Callback<const std::string&> onSubmitted,
-                        Callback<const std::string&> onKey);
+  static Routine ReadLike(Contest contest, std::string entryKey, Callback<bool, int> onResult);
+  Routine Submit(Contest contest, ContestEntryData entry, Callback<const std::string&> onSubmitted,
+                 Callback<const std::string&> onKey);
+  Routine PostComment(Contest contest, std::string entryKey, CommentData comment,
+                      Callback<const std::string&> onResult);
+
+  /// The back end signs comments and entries with the player's profile name there. So, unless it is known to
+  /// hold the save's name already, this writes it first.
+  Routine KeepNameOnServer();
+  Routine WriteUserName(std::string userName);
 
   static Routine Export(std::string code, Callback<bool, const std::string&> onResult);
   static Routine Import(std::string code, Callback<const std::optional<std::string>&> onResult);
   static Routine ReadGifts(Callback<const std::vector<GiftBoxData>&> onResult);
 
   bool initialized = false;
+  /// The profile name that the back end was last told, and whose it is.
+  std::string nameOnServer;
+  std::string nameOwner;
   /// Whose ranking `awardEntries` is.
   Contest awardContest;
   std::vector<Contest> closedContests;

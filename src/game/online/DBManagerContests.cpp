@@ -206,11 +206,29 @@ void DBManager::Like(int contestNo, const std::string& entryKey, Callback<> onRe
   Run("Like", AwaitWrite(Database::Set(like, true), onResult), NotingClose({Lang(), contestNo}, onFailure));
 }
 
+void DBManager::GetLike(int contestNo, const std::string& entryKey, Callback<bool, int> onResult,
+                        OnFailure onFailure) {
+  Run("GetLike", ReadLike({Lang(), contestNo}, entryKey, onResult), onFailure);
+}
+
+Routine DBManager::ReadLike(Contest contest, std::string entryKey, Callback<bool, int> onResult) {
+  const Task<Snapshot> readLike = Database::Get(contest.Node("likes", {entryKey, UserID()}));
+  const Task<Snapshot> readCount = Database::Get(contest.Node("meta", {entryKey, "l"}));
+  const bool isLiked = Checked(co_await readLike).Exists();
+  onResult(isLiked, Checked(co_await readCount).Int());
+}
+
 void DBManager::AddComment(int contestNo, const std::string& entryKey, const CommentData& commentData,
                            Callback<const std::string&> onResult, OnFailure onFailure) {
-  const DatabasePath comments = Contest{Lang(), contestNo}.Node("entries", {entryKey, "c"});
-  Run("AddComment", AwaitKey(Database::Push(comments, commentData.ToDictionary()), onResult),
+  Run("AddComment", PostComment({Lang(), contestNo}, entryKey, commentData, onResult),
       NotingClose({Lang(), contestNo}, onFailure));
+}
+
+Routine DBManager::PostComment(Contest contest, std::string entryKey, CommentData comment,
+                               Callback<const std::string&> onResult) {
+  co_await KeepNameOnServer();
+  const DatabasePath comments = contest.Node("entries", {entryKey, "c"});
+  onResult(Checked(co_await Database::Push(comments, comment.ToDictionary(), comment.sendKey)));
 }
 
 void DBManager::RemoveComment(int contestNo, const std::string& entryKey, const std::string& commentKey,
@@ -228,6 +246,7 @@ void DBManager::SubmitMyDiorama(const ContestEntryData& entryData, Callback<cons
 
 Routine DBManager::Submit(Contest contest, ContestEntryData entry, Callback<const std::string&> onSubmitted,
                           Callback<const std::string&> onKey) {
+  co_await KeepNameOnServer();
   const std::string key = Checked(co_await Database::ReserveEntryKey(contest.lang, contest.number));
   Log::Warning("new entryIndex: {}", key);
   onKey(key);

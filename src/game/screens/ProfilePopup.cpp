@@ -16,6 +16,7 @@
 #include "game/ui/PopupManager.h"
 #include "game/ui/Widgets.h"
 #include "server/Limits.h"
+#include "server/Names.h"
 
 namespace kestrapine {
 namespace {
@@ -124,6 +125,11 @@ void ProfilePopup::OnUserNameChanged(const std::string& value) {
   if (Utf16Length(value) < minLength) {
     PopupManager::Instance()->Alert(Locale::Get("ui.popup.check_nickname.title"),
                                     Locale::Get("ui.popup.check_nickname.msg", minLength));
+    return;
+  }
+  if (!server::IsShowableName(value)) {
+    PopupManager::Instance()->Alert(Locale::Get("ui.popup.check_nickname.refused.title"),
+                                    Locale::Get("ui.popup.check_nickname.refused.msg"));
     return;
   }
   if (!PlayData::SetUserName(value)) return;

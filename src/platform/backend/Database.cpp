@@ -59,11 +59,13 @@ Task<> Database::Set(const DatabasePath& path, const nlohmann::ordered_json& val
   return Network::Send(RequestFor(Method::Put, Join(path), ToJsonText(value)));
 }
 
-Task<std::string> Database::Push(const DatabasePath& path, const nlohmann::ordered_json& value) {
+Task<std::string> Database::Push(const DatabasePath& path, const nlohmann::ordered_json& value,
+                                 const std::string& idempotencyKey) {
   if (!IsPlain(path)) return FailedTask<std::string>(NotPlain);
+  server::Request request = RequestFor(Method::Post, Join(path), ToJsonText(value));
+  request.idempotencyKey = idempotencyKey;
   return Network::Send<std::string>(
-      RequestFor(Method::Post, Join(path), ToJsonText(value)),
-      [](const Reply& reply) { return Snapshot::Parse(reply.body)["key"].Text(); });
+      std::move(request), [](const Reply& reply) { return Snapshot::Parse(reply.body)["key"].Text(); });
 }
 
 Task<> Database::Remove(const DatabasePath& path) {

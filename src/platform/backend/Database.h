@@ -37,8 +37,10 @@ class Database {
 
   static Task<> Set(const DatabasePath& path, const nlohmann::ordered_json& value);
   /// Adds a child under a key that the back end makes, which sorts after every key that the node holds.
-  /// Gives the key.
-  static Task<std::string> Push(const DatabasePath& path, const nlohmann::ordered_json& value);
+  /// Gives the key. A push sent again with the same `idempotencyKey`, as after a time-out, adds nothing and
+  /// gives the first one's key.
+  static Task<std::string> Push(const DatabasePath& path, const nlohmann::ordered_json& value,
+                                const std::string& idempotencyKey = "");
   static Task<> Remove(const DatabasePath& path);
   /// Makes all of the changes or none. Null removes.
   static Task<> Update(const Changes& changes);

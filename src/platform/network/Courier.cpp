@@ -36,7 +36,10 @@ void Courier::Work() {
     if (queue.empty()) return;
     Delivery& delivery = *queue.front();
     lock.unlock();
-    if (!delivery.parcel.isAbandoned) delivery.Finish(Deliver(delivery.parcel));
+    if (!delivery.parcel.isAbandoned) {
+      const Result<Reply> outcome = Deliver(delivery.parcel);
+      if (!delivery.isAnswerLost) delivery.Finish(outcome);
+    }
     lock.lock();
     queue.pop_front();
     changed.notify_all();

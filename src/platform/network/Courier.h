@@ -17,6 +17,8 @@ struct Delivery {
   /// Runs once, on any thread.
   std::function<void(const Result<Reply>&)> onOutcome;
   std::atomic<bool> isOver = false;
+  /// Delivered, but what came back is not heard of.
+  bool isAnswerLost = false;
 
   void Finish(const Result<Reply>& outcome);
 };

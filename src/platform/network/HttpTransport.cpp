@@ -43,6 +43,8 @@ HeaderList HeadersOf(const server::Request& request) {
       curl_slist_append(nullptr, isFile ? "Content-Type: image/png" : "Content-Type: application/json");
   if (!request.token.empty())
     list = curl_slist_append(list, ("Authorization: Bearer " + request.token).c_str());
+  if (!request.idempotencyKey.empty())
+    list = curl_slist_append(list, ("Idempotency-Key: " + request.idempotencyKey).c_str());
   return {list, curl_slist_free_all};
 }
 

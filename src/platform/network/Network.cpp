@@ -110,6 +110,7 @@ void Network::Dispatch(server::Request request, std::function<void(const Result<
     onOutcome(FailureOf(*reply));
   };
   delivery->parcel.request = std::move(request);
+  delivery->isAnswerLost = mode == Mode::Late;
   delivery->parcel.madeAt = Time::WallClock();
   instance->pending.push_back({delivery, Time::UnscaledNow() + RequestTimeout.count()});
   instance->Release(instance->pending.back());

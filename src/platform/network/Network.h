@@ -23,6 +23,8 @@ class Network {
     Off,
     /// Reachable, but requests wait for another mode or their time-out.
     Hold,
+    /// Requests made now reach the back end, but their answers are lost, so that they time out.
+    Late,
   };
 
   /// With no address the back end runs in this process, on a file in the data folder. Throws for a bad one.

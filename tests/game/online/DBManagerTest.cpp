@@ -128,6 +128,8 @@ TEST_F(Online, EntriesAreSubmittedViewedLikedAndWithdrawn) {
 TEST_F(Online, AFinishedContestBringsResultsStatisticsAndAGift) {
   SignIn();
   rival.Submit();
+  // Stored before the back end signed entries with their author's profile name, which this author never set.
+  Operate({"set", "meta/en/1/0/n", R"("Ada")"});
   rival.Like(Submit());
   Time::FixWallClock(Time::WallClock() + std::chrono::days(8));
   EXPECT_LT(Info().submitAt, DateTime::Now());

@@ -15,6 +15,7 @@ namespace kestrapine {
 class ContestServer {
  public:
   std::string Url() const { return url; }
+  int Port() const { return port; }
   ApiClient NewRival() const { return ApiClient::NewPlayer(port); }
 
   /// The first contest's entry of a new player. Gives its key.
