@@ -1,3 +1,5 @@
+#include "server/store/Store.h"
+#include "server/store/Transaction.h"
 #include "tests/server/ServerFixture.h"
 
 namespace kestrapine::server {
@@ -34,6 +36,25 @@ TEST_P(Repeats, ACommentSentAgainUnderItsKeyIsStoredOnceAndKeepsItsPlace) {
   backend.RunUpkeep();
   EXPECT_NE(post(other, "Nice", "send-1"), first);
   EXPECT_EQ(Stored("meta/en/1/" + entry + "/c"), 3);
+}
+
+TEST_P(Repeats, AreKeptOnAStoreThatAnEarlierServerMade) {
+  {
+    Store earlier(store.Location());
+    Transaction transaction(earlier, Access::Exclusive);
+    transaction.Run("DROP TABLE repeats");
+    transaction.Run("UPDATE schema_version SET version = 1");
+    transaction.Commit();
+  }
+  Backend upgraded({.store = store.Location(), .clock = [this] { return now.load(); }});
+  const std::string entry = owner.Submit();
+  Request post{Method::Post, "/db/entries/en/1/" + entry + "/c", R"({"u":")" + other.uid + R"(","m":"Nice"})",
+               other.token};
+  post.idempotencyKey = "send-1";
+  const Response first = upgraded.Handle(post);
+  ASSERT_EQ(first.status, Status::Ok) << first.body;
+  EXPECT_EQ(upgraded.Handle(post).body, first.body);
+  EXPECT_EQ(Stored("meta/en/1/" + entry + "/c"), 1);
 }
 
 ON_BOTH_STORES(Repeats);
