@@ -77,7 +77,8 @@ void MyDioramaTutor::Complete() {
   StopTutorial();
   PlayData::SetTutorialComplete(TutorialProgress::MyDiorama);
   LogStep(AnalyticsManager::EventTutorialComplete, "i_tutorial_complete");
-  subjects = {myDioramaUI->backButton->GetNode()};
+  // The messages speak of the ring of buttons around the box, which stays.
+  subjects = {myDioramaUI->backButton->GetNode(), myDioramaUI->EditRing()};
   Start(ShowMessages("end01", "end02"));
   Highlight(myDioramaUI->backButton->GetNode());
 }

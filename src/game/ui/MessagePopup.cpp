@@ -15,6 +15,10 @@ namespace {
 
 /// Between the bubble and what it keeps clear of, in canvas units.
 constexpr float ClearGap = 24;
+/// How close a bubble that has room nowhere else may come, and how little it may leave above and below its
+/// text, in canvas units.
+constexpr float TightGap = 8;
+constexpr float TightPadding = 16;
 
 struct Span {
   float low, high;
@@ -91,6 +95,7 @@ void MessagePopup::OnCreated() {
   layout->padding.bottom = std::trunc(insets.bottom);
   Popup::OnCreated();
   SetInteractable(false);
+  if (bubble) roomyPadding = bubble->Get<StackLayout>()->padding;
 }
 
 void MessagePopup::OnFrame() {
@@ -134,7 +139,10 @@ void MessagePopup::StandClear() {
   const std::vector<Span> free = FreeSpans(room, taken);
   if (free.empty()) return;
 
-  const float height = box.height;
+  StackLayout& inner = *bubble->Get<StackLayout>();
+  // As it stands with its full padding, closed up or not.
+  const float roomy = roomyPadding.top + roomyPadding.bottom;
+  const float height = box.height + (roomy - inner.padding.top - inner.padding.bottom) * scale;
   const float wanted = alignment == Align::Top      ? room.high - height / 2
                        : alignment == Align::Bottom ? room.low + height / 2
                                                     : (room.low + room.high) / 2;
@@ -151,12 +159,17 @@ void MessagePopup::StandClear() {
   };
   const Span& best = *std::ranges::min_element(free, isBetter);
   float middle = centreIn(best);
-  // Where it fits nowhere, it reaches over the areas rather than the nodes.
+  // Where it fits nowhere, it closes up; failing that, it reaches over the areas rather than the nodes.
+  const float tightHeight = height - (roomy - 2 * TightPadding) * scale;
+  const bool isTight =
+      best.Length() < height && best.Length() + 2 * (ClearGap - TightGap) * scale >= tightHeight;
   const auto around = std::ranges::find_if(
       clearOfNodes, [&](const Span& span) { return span.low <= best.low && best.high <= span.high; });
-  if (best.Length() < height && around != clearOfNodes.end() && around->Length() >= height)
+  if (best.Length() < height && !isTight && around != clearOfNodes.end() && around->Length() >= height)
     middle = std::clamp(middle, around->low + height / 2, around->high - height / 2);
-  const float top = middle + height / 2;
+  inner.padding.top = isTight ? TightPadding : roomyPadding.top;
+  inner.padding.bottom = isTight ? TightPadding : roomyPadding.bottom;
+  const float top = middle + (isTight ? tightHeight : height) / 2;
   layout->alignment = Align::Top;
   layout->padding.top = std::max(0.0f, (screen.Max().y - top - margin) / scale);
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/math/Rect.h"
+#include "engine/ui/Place.h"
 #include "game/ui/Popup.h"
 
 namespace kestrapine {
@@ -55,6 +56,8 @@ class MessagePopup : public Popup {
   std::vector<Ref<Node>> clearOf;
   std::vector<std::function<Rect()>> clearOfAreas;
   std::optional<Ref<Node>> screen;
+  /// The bubble's, as its template made it.
+  Insets roomyPadding;
   /// Seconds seen, and when the fade out begins on that clock.
   float shownFor = 0;
   std::optional<float> closeAt;

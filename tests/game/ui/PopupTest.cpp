@@ -2,6 +2,7 @@
 
 #include "engine/core/Screen.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/TextInput.h"
 #include "engine/ui/UiGroup.h"
 #include "engine/ui/UiRect.h"
@@ -160,20 +161,24 @@ TEST_F(PopupTest, AToastStandsClearOfWhatItTalksAboutAndWaitsUnderAPopup) {
   EXPECT_FALSE(toast);
 }
 
-TEST_F(PopupTest, AToastWithRoomNowhereReachesOverAnAreaAsLittleAsItCanButNeverOverANode) {
+TEST_F(PopupTest, AToastShortOfRoomClosesUpOrElseReachesOverAnAreaButNeverOverANode) {
   Node& tray = Widgets::AddArea(*screen, "tray", Place::Bottom(600));
-  const Ref toast = popups->ShowMessage("Saved", 2);
-  toast->KeepClearOf({tray});
-  // A picture that leaves the toast too little room above the tray.
-  toast->KeepClearOfArea([&tray] {
-    const Rect below = UiRect::Of(tray).ScreenRect();
-    return Rect{below.x, below.Max().y + 60, below.width, 2000};
-  });
-  Settle();
-  const Rect bubble = UiRect::Of(*toast->bubble).ScreenRect();
   const Rect covered = UiRect::Of(tray).ScreenRect();
-  EXPECT_TRUE(bubble.Intersection(covered).IsEmpty());
-  EXPECT_LT(bubble.y - covered.Max().y, 40);
+  // A picture that leaves the toast, above the tray, a little less room than it would like, or far less.
+  for (const float room : {140.0f, 60.0f}) {
+    SCOPED_TRACE(room);
+    const Ref toast = popups->ShowMessage(room > 100 ? "Saved" : "Saved again", 2);
+    toast->KeepClearOf({tray});
+    const Rect picture{covered.x, covered.Max().y + room * Canvas::ScaleFactor(), covered.width, 2000};
+    toast->KeepClearOfArea([picture] { return picture; });
+    Settle();
+    const Rect bubble = UiRect::Of(*toast->bubble).ScreenRect();
+    EXPECT_TRUE(bubble.Intersection(covered).IsEmpty());
+    EXPECT_LT(bubble.y - covered.Max().y, 40 * Canvas::ScaleFactor());
+    EXPECT_EQ(bubble.Intersection(picture).IsEmpty(), room > 100);
+    toast->ForceClose();
+    Settle();
+  }
 }
 
 TEST_F(PopupTest, TheWaitingPopupBlocksEverythingUntilEachRequestIsHidden) {
