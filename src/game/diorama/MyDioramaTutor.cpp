@@ -76,6 +76,8 @@ void MyDioramaTutor::AskToLift() {
 void MyDioramaTutor::Complete() {
   StopTutorial();
   PlayData::SetTutorialComplete(TutorialProgress::MyDiorama);
+  // The lesson ends while the box is still held up, and what it asked for is kept with it.
+  myDioramaUI->SavePendingChanges();
   LogStep(AnalyticsManager::EventTutorialComplete, "i_tutorial_complete");
   // The messages speak of the ring of buttons around the box, which stays.
   subjects = {myDioramaUI->backButton->GetNode(), myDioramaUI->EditRing()};

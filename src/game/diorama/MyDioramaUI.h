@@ -40,6 +40,8 @@ class MyDioramaUI : public UIPanel {
   /// Places one of the player's items and selects it, or applies a light or a backdrop.
   void PlaceItem(const std::string& key);
   void Save();
+  /// Saves an edit that is still open, and a title that is still being typed.
+  void SavePendingChanges();
 
   /// Turns off whatever would lead away from the tutorial.
   void SetTutorialMode(bool isOn);
@@ -67,7 +69,6 @@ class MyDioramaUI : public UIPanel {
   void Load(int slotIndex);
   void RemoveBoundary();
   void CenterViewAboveSheet();
-  void SavePendingChanges();
   void SaveWithThumbnail();
   void ChangeTitle(const std::string& newTitle);
   void SettleTitle();

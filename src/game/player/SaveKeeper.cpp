@@ -1,5 +1,6 @@
 #include "game/player/SaveKeeper.h"
 
+#include "engine/core/Time.h"
 #include "game/audio/SoundManager.h"
 #include "game/base/GraphicSettingManager.h"
 #include "game/player/PlayData.h"
@@ -26,6 +27,20 @@ void SaveKeeper::LoadSave() {
 void SaveKeeper::OnCreated() {
   PersistentSingleton::OnCreated();
   PlayData::replaced.Connect(this, ApplySettings);
+}
+
+void SaveKeeper::OnFrame() {
+  if (!PlayData::IsDirty || !PlayData::IsLoaded()) {
+    dirtySince.reset();
+    delay = WriteDelay;
+    return;
+  }
+  const double now = Time::UnscaledNow();
+  if (!dirtySince) dirtySince = now;
+  if (now - *dirtySince < delay) return;
+  // A write that fails leaves the state dirty, and so is tried again later.
+  dirtySince.reset();
+  delay = PlayData::SaveData() ? WriteDelay : RetryDelay;
 }
 
 void SaveKeeper::OnPause(bool paused) {

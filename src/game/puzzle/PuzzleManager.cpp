@@ -98,6 +98,9 @@ void PuzzleManager::StartGame() {
 }
 
 void PuzzleManager::OnFrame() {
+  // What the last frame placed goes into the player's state, which is written soon after, so that a process
+  // that ends without a pause keeps it. The completion's own save and count come first.
+  SaveState(false);
   if (std::exchange(framedScreenSize, Screen::Size()) == Screen::Size()) return;
   // A finished diorama keeps the view that the player gave it, and a tab is framed anew.
   Camera::Main()->orthographicSize *= Widening() / std::exchange(framedWidening, Widening());

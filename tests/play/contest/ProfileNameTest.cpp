@@ -19,7 +19,7 @@ TEST(ProfileName, ANameThatTurnsTheTextIsRefusedAndANewOneSignsCommentsAndEntrie
   for (const std::string odd : {"\u202Eada", "Ad\u2066a"}) {
     Fill(player, "nickNameInputField", odd);
     EXPECT_EQ(DismissAlert(player), Refused);
-    EXPECT_NE(player.Save().value("userName", ""), odd);
+    EXPECT_NE(player.Save()["userName"], odd);
     EXPECT_FALSE(player.Prefs().contains("changedNickname"));
   }
 

@@ -16,12 +16,16 @@ const std::string Homework = "0055_VacationHomeWork";
 enum Step { PressEdit, TakeBox, Lift, Done };
 const std::array StepNames{"PressEdit", "TakeBox", "Lift", "Done"};
 
+/// How the game ends: by quitting, killed in the background, or killed two seconds after the step, as a
+/// crash or a power cut would end it.
+enum Ending { Quit, Paused, Killed };
+const std::array EndingNames{"Quit", "Paused", "Killed"};
+
 /// A player who leaves the editor's tutorial at one step, having tried to place those items.
 struct Leaving {
   Step step;
   std::vector<std::pair<std::string, std::string>> placed;
-  /// Sent to the background and killed there, rather than quit.
-  bool paused;
+  Ending ending;
   int boxesOwned;
 };
 
@@ -31,15 +35,29 @@ const std::pair LongBox{Basics, std::string("box002")};
 const std::pair Desk{Homework, std::string("Desk")};
 
 const Leaving Leavings[]{
-    {PressEdit, {}, false, 0},
-    {PressEdit, {}, true, 2},
-    {TakeBox, {Plate, LongBox}, false, 2},
-    {TakeBox, {Plate, LongBox}, true, 0},
-    {Lift, {Plate, LongBox, Desk, Box}, false, 2},
-    {Lift, {Desk, Plate}, true, 0},
-    {Done, {Plate, LongBox, Desk}, false, 0},
-    {Done, {Desk, Plate}, true, 2},
+    {PressEdit, {}, Quit, 0},
+    {PressEdit, {}, Paused, 2},
+    {PressEdit, {}, Killed, 0},
+    {TakeBox, {Plate, LongBox}, Quit, 2},
+    {TakeBox, {Plate, LongBox}, Paused, 0},
+    {TakeBox, {Plate, LongBox}, Killed, 2},
+    {Lift, {Plate, LongBox, Desk, Box}, Quit, 2},
+    {Lift, {Desk, Plate}, Paused, 0},
+    {Lift, {Plate, Box}, Killed, 0},
+    {Done, {Plate, LongBox, Desk}, Quit, 0},
+    {Done, {Desk, Plate}, Paused, 2},
+    {Done, {LongBox, Desk}, Killed, 2},
 };
+
+/// Holds the up-and-down move until the lesson ends.
+void LiftTheBox(Player& player) {
+  const Vec2 arrow = player.WaitFor("moveYButton").Center();
+  player.Press(arrow);
+  player.MoveTo(arrow + Vec2(0, 40));
+  player.Step(40);
+  player.Release();
+  player.WaitFor("backButton/pointer");
+}
 
 /// From the catalogue, by the tutorial's own road.
 void PlayTutorialTo(Player& player, Step step) {
@@ -50,13 +68,17 @@ void PlayTutorialTo(Player& player, Step step) {
   player.WaitFor("box001/pointer");
   if (step == TakeBox) return;
   player.Tap("box001");
-  const Vec2 arrow = player.WaitFor("moveYButton").Center();
+  player.WaitFor("moveYButton");
   if (step == Lift) return;
-  player.Press(arrow);
-  player.MoveTo(arrow + Vec2(0, 40));
-  player.Step(40);
-  player.Release();
-  player.WaitFor("backButton/pointer");
+  LiftTheBox(player);
+}
+
+/// Of the first basic box in the first slot.
+float BoxHeight(const Json& save) {
+  for (const Json& item : save["myDioramas"][0]["items"]) {
+    if (item["key"] == BasicBox) return item["position"]["y"];
+  }
+  throw std::runtime_error("No box in the first slot");
 }
 
 /// Over both messages of a step: neither covers what it speaks of, nor the editor's star.
@@ -95,16 +117,24 @@ TEST_P(EditorTutorialLeft, NeitherLosesNorGivesItems) {
     else
       TapInStore(player, dioramaID, name);
   }
-  if (leaving.paused) {
-    player.Do("pause");
-    player.KillAndStartAgain();
-  } else {
-    player.QuitAndStartAgain();
+  switch (leaving.ending) {
+    case Quit:
+      player.QuitAndStartAgain();
+      break;
+    case Paused:
+      player.Do("pause");
+      player.KillAndStartAgain();
+      break;
+    case Killed:
+      player.Wait(2);
+      player.KillAndStartAgain();
+      break;
   }
   WaitForMain(player);
   const Json left = player.Save();
   for (const auto& [dioramaID, name] : leaving.placed)
     EXPECT_EQ(PlacedInFirstSlot(left, dioramaID + "/" + name) > 0, leaving.step >= Lift) << name;
+  EXPECT_EQ(left["tutorialProgress"], leaving.step == Done ? 20 : 2);
 
   if (leaving.step == Done) {
     player.Tap("myDioramasButton");
@@ -156,8 +186,23 @@ TEST(EditorTutorial, SpeaksTheLanguageChosenInTheSettingsWhileItWaitsBehindThem)
   });
 }
 
+TEST(EditorTutorial, BeingKilledRightAfterItEndsKeepsItAndTheLiftThatEndedIt) {
+  Player player = PlayerInMain({.tutorial = 2});
+  PlayTutorialTo(player, Lift);
+  player.Wait(2);
+  const float resting = BoxHeight(player.Save());
+  LiftTheBox(player);
+  player.KillAndStartAgain();
+  WaitForMain(player);
+  EXPECT_EQ(player.Save()["tutorialProgress"], 20);
+  EXPECT_GT(BoxHeight(player.Save()), resting + 0.1f);
+  player.Tap("myDioramasButton");
+  player.Wait(1);
+  EXPECT_EQ(player.Look().Visible("pointer").size(), 0);
+}
+
 std::string NameOf(const testing::TestParamInfo<Leaving>& info) {
-  return std::string(StepNames.at(info.param.step)) + (info.param.paused ? "Paused" : "Quit") +
+  return std::string(StepNames.at(info.param.step)) + EndingNames.at(info.param.ending) +
          std::to_string(info.index);
 }
 

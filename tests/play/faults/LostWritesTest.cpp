@@ -110,13 +110,16 @@ TEST_P(Killed, TheSaveLoadsAndHoldsEveryFinishedWrite) {
 
 INSTANTIATE_TEST_SUITE_P(, Killed, testing::Range(0, IsLongRun() ? 200 / KillsOfOnePlayer : 1));
 
-/// In a puzzle, places a piece and takes a hint, is told once, and leaves it; the store still holds `stored`.
+/// In a puzzle, places a piece, is told at the write that follows, takes a hint and is not told again, and
+/// leaves it; the store still holds `stored`.
 void PlayWithNoRoom(Player& player, const Json& stored) {
   PlacePiece(player, Targets(player).front());
-  player.Tap("hintButton");
   EXPECT_EQ(player.Text("AlertPopup/card/titleText"), "Couldn't save");
   player.Tap("AlertPopup/card/buttons/closeButton");
   player.WaitUntilGone("AlertPopup");
+  player.Tap("hintButton");
+  player.Wait(1);
+  EXPECT_FALSE(player.Sees("AlertPopup"));
 
   LeavePuzzle(player);
   WaitForMain(player);

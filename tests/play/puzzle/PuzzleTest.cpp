@@ -246,6 +246,35 @@ TEST(Puzzle, QuittingOrBeingKilledWhilePausedKeepsPlacedPieces) {
   EXPECT_THAT(NamesLeft(player), testing::Not(Contains("Pier")));
 }
 
+TEST(Puzzle, BeingKilledInPlayKeepsEveryPieceButThoseOfTheLastSecondsAndWritesAboutOnceASecond) {
+  const std::string camp = "0056_AutumnCamp";
+  // A debug build logs every write of the save.
+  Player player = PlayerInPuzzle(camp, {.arguments = {"--debug"}});
+  const auto writes = [&player] {
+    const std::string log = player.Log();
+    int count = 0;
+    for (std::size_t at = log.find("PlayerData.SaveData()"); at != log.npos;
+         at = log.find("PlayerData.SaveData()", at + 1))
+      ++count;
+    return count;
+  };
+  const int writesBefore = writes();
+  player.Do("stats");
+  for (int placed = 0; placed < 12; ++placed) {
+    const std::vector<Target> targets = Targets(player);
+    const auto piece = std::ranges::find_if(targets, &Target::placeable);
+    ASSERT_NE(piece, targets.end());
+    PlacePiece(player, *piece);
+  }
+  player.Wait(2);
+  const double seconds = player.Do("stats")["frames"].get<int>() / 60.0;
+  EXPECT_LE(writes() - writesBefore, seconds + 1);
+
+  player.KillAndStartAgain({"--diorama", camp});
+  WaitForPuzzle(player);
+  EXPECT_EQ(PlacedCount(player), 12);
+}
+
 TEST(Puzzle, APieceLandsOnlyNearItsPlaceAndOnlyOnce) {
   Player player = PlayerInPuzzle(Harbour);
   Target pier = TargetNamed(player, "Pier");

@@ -43,9 +43,11 @@ TEST_F(GameInAWindow, ANewPlayerFinishesTheFirstPuzzleByMouse) {
 
   ASSERT_NO_FATAL_FAILURE(Open({ChildProcess::Built("kestrapine")}));
   ASSERT_TRUE(Logs("load completed"));
+  // Progress is recorded at every piece; this is the last.
+  const std::string Completed = "SetTutorialComplete: CompleteFirstPuzzle";
   // It runs in real time. A drag that comes too early lands nothing, and is made again in the next round.
-  for (int round = 0; round < 12 && !HasLogged("save .."); ++round) {
-    for (std::size_t i = 0; i < targets.size() && !HasLogged("save .."); ++i) {
+  for (int round = 0; round < 12 && !HasLogged(Completed); ++round) {
+    for (std::size_t i = 0; i < targets.size() && !HasLogged(Completed); ++i) {
       DragOutOfTray(InWindow(firstCell.Center()), InWindow(DropPoint(targets[i], firstCell.rect)));
       // The lesson wants its message clicked away, and then the model touched.
       for (int click = 0; i == 0 && click < 8; ++click) {
@@ -54,7 +56,7 @@ TEST_F(GameInAWindow, ANewPlayerFinishesTheFirstPuzzleByMouse) {
       }
     }
   }
-  ASSERT_TRUE(HasLogged("save .."));
+  ASSERT_TRUE(HasLogged(Completed));
 
   const std::filesystem::path photo = folder / "data/cache/Kestrapine.png";
   EXPECT_TRUE(Eventually([&] {

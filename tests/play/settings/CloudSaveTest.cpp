@@ -119,6 +119,8 @@ TEST(CloudSaveJourney, InTheEditorACopyOfAHigherLevelIsOverwrittenOnlyOnPurpose)
 
 TEST(CloudSaveJourney, AnUnreadableCopyChangesNothing) {
   Player player = PlayerInMain({.gems = 9}, InEditor);
+  // Once the day's attendance, counted at the start, has been written.
+  player.Wait(2);
   const Json before = player.Save();
   Files::Write(player.DataFolder() / "savefile.json", R"({"version": 1, "gems": 5)");
   TapInSettings(player, "loadButton");

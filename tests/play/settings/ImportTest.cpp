@@ -65,6 +65,8 @@ TEST(SaveImport, ABadCodeIsExplainedAndLeavesTheSaveAlone) {
   backEnd.Set("exports/_garbage/data", "no Base64!");
   backEnd.Set("exports/_padding/data", "AAAAAAAAAAAAAAAAAAAAAA==");
   Player player = PlayerInMain({.gems = 9}, backEnd.Options());
+  // Once the day's attendance, counted at the start, has been written.
+  player.Wait(2);
   const Json before = player.Save();
   const std::pair<const char*, const char*> cases[] = {
       {"", "enter a code"},         {"x1", "begins with"},        {"_a/../b", "begins with"},
