@@ -11,9 +11,13 @@ class Overlay {
  public:
   virtual ~Overlay() = default;
 
-  /// Collects what there is to draw, and tells whether it differs from what the last call collected.
+  /// Collects what there is to draw, and tells whether what the screen shows of it differs from what the
+  /// last call collected.
   /// Called before any `Draw`: once a frame, and for each render on demand.
   virtual bool Gather() = 0;
+  /// Whether, by the last `Gather`, the interface hides every camera's picture on the screen, as a popup's
+  /// backdrop does. What it hides then changes nothing that `Gather` tells.
+  virtual bool CoversScreen() const = 0;
 
   /// Draws what that camera shows, after the camera's own picture; with no camera, what lies over the
   /// whole screen, last of all. The target is bound, has no depth or stencil buffer and fills the

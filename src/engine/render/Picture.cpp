@@ -75,6 +75,13 @@ std::string Picture::ToPng(Channels channels) const {
   return file;
 }
 
+bool Picture::IsOpaque() const {
+  for (std::size_t alpha = 3; alpha < bytes.size(); alpha += 4) {
+    if (bytes[alpha] != 255) return false;
+  }
+  return !bytes.empty();
+}
+
 Color Picture::At(int x, int y) const {
   if (bytes.empty()) return Color::Clear();
   const IVec2 point = glm::clamp(IVec2(x, y), IVec2(0), size - 1);

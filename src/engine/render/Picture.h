@@ -35,6 +35,8 @@ class Picture {
   /// `y` counts down from the top. A point outside reads as the nearest edge.
   Color At(int x, int y) const;
   void Set(int x, int y, Color color);
+  /// Whether no pixel lets through what lies behind it.
+  bool IsOpaque() const;
 
   /// Four to a pixel, without padding between rows.
   std::uint8_t* Bytes() { return bytes.data(); }

@@ -113,6 +113,8 @@ Frame GatherFrame() {
     }
   }
   GatherOverlay();
+  // Nothing that moves under the interface's cover calls for a picture, nor is drawn.
+  if (overlay && overlay->CoversScreen()) frame.views.clear();
   return frame;
 }
 

@@ -36,6 +36,7 @@ Texture::Texture(IVec2 size) : size(glm::max(size, 1)), mipmaps(Mipmaps::No) {
 
 Texture::Texture(Picture picture, Mipmaps mipmaps) : Texture(picture.Size()) {
   this->mipmaps = mipmaps;
+  isOpaque = picture.IsOpaque();
   pending = std::move(picture);
 }
 

@@ -31,6 +31,8 @@ class Texture {
 
   /// Changes whenever the pixels do, and is never the same for two textures.
   std::uint64_t Stamp() const { return stamp; }
+  /// Whether no pixel lets through what lies behind it. One that is drawn into never counts as opaque.
+  bool IsOpaque() const { return isOpaque; }
 
   /// Binds it to the active texture unit.
   void Bind() const;
@@ -54,6 +56,7 @@ class Texture {
   IVec2 size;
   Mipmaps mipmaps;
   std::uint64_t stamp = 0;
+  bool isOpaque = false;
   mutable Picture pending;
   mutable GlObject texture;
 };

@@ -21,9 +21,11 @@ void PrintTo(const Drawn& drawn, std::ostream* out) {
 
 struct ChangingOverlay : Overlay {
   bool Gather() override { return std::exchange(hasChanged, false); }
+  bool CoversScreen() const override { return covers; }
   void Draw(const Camera*, IVec2) override {}
 
   bool hasChanged = false;
+  bool covers = false;
 };
 
 class Redraw : public RenderFixture {
@@ -109,6 +111,17 @@ TEST_F(Redraw, BackdropsTakeThePictureOnScreenThoughTheInterfaceHasChanged) {
   camera.Render(backdrop);
   EXPECT_EQ(Renderer::Statistics().drawnViews, before);
   EXPECT_EQ(DrawnIn(1).frames, 1);
+}
+
+TEST_F(Redraw, NothingThatMovesUnderACoverOfTheInterfaceDrawsAFrame) {
+  overlay.covers = true;
+  overlay.hasChanged = true;
+  EXPECT_EQ(DrawnIn(3), (Drawn{1, 0, 0}));
+  camera.GetNode().SetEulerAngles({80, 10, 0});
+  tower.material->SetFloat("_weight", 0.5f);
+  EXPECT_EQ(DrawnIn(3), Drawn{});
+  overlay.covers = false;
+  EXPECT_EQ(DrawnIn(3).views, 1);
 }
 
 TEST_F(Redraw, WaterMovesInStepsAndLeavesTheShadowsAlone) {

@@ -199,6 +199,58 @@ TEST_F(UiDrawing, OnlyAChangeThatShowsIsDrawn) {
   EXPECT_FALSE(draws());
 }
 
+TEST_F(UiDrawing, WhatAnOpaqueCoverHidesDrawsNoFrameYetStaysInItsCamerasPicture) {
+  // A hand that moves on a camera's canvas, as a guide on a screen does, and a popup's backdrop over it.
+  canvas.SetActive(false);
+  auto& camera = Scenes::Root().AddChild("camera").Add<Camera>();
+  Node& screen = AddCanvas(1);
+  screen.Get<Canvas>()->camera = camera;
+  auto& hand = Add<Image>(screen, Box(100, 100, 100, 100), Red);
+  const auto drawsWhileTheHandMoves = [&] {
+    int drawn = 0;
+    for (int frame = 0; frame < 3; ++frame) {
+      hand.color = hand.color == Red ? Blue : Red;
+      drawn += engine.Step(0.1);
+    }
+    return drawn;
+  };
+  const auto picture = [](std::optional<IVec2> clearPixel = std::nullopt) {
+    Picture still({4, 4}, Paper);
+    if (clearPixel) still.Set(clearPixel->x, clearPixel->y, Paper.WithAlpha(0.5f));
+    return std::make_shared<Texture>(still);
+  };
+
+  struct Case {
+    const char* cover;
+    std::function<void(Image&)> make;
+    Place place = Place::Fill();
+    bool hides = true;
+  };
+  const Case cases[] = {
+      {"a still picture", [&](Image& cover) { cover.texture = picture(); }},
+      {"a colour", [](Image&) {}},
+      {"a see-through colour", [](Image& cover) { cover.color.a = 0.99f; }, Place::Fill(), false},
+      {"a picture with a see-through pixel", [&](Image& cover) { cover.texture = picture(IVec2(3, 0)); },
+       Place::Fill(), false},
+      {"rounded corners", [](Image& cover) { cover.corners = 20; }, Place::Fill(), false},
+      {"a gap at the edge", [](Image&) {}, Place::Fill(Insets{0, 0, 0, 4}), false},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.cover);
+    Node& popups = AddCanvas(10);
+    each.make(Add<Image>(popups, each.place, Paper));
+    engine.Step(0.1);
+    EXPECT_EQ(drawsWhileTheHandMoves(), each.hides ? 0 : 3);
+
+    RenderTexture small({54, 96});
+    camera.Render(small);
+    EXPECT_THAT(small.Read().At(7, 88), Shows(hand.color));
+    popups.Destroy();
+    engine.Step(0.1);
+  }
+  EXPECT_EQ(drawsWhileTheHandMoves(), 3);
+}
+
 TEST_F(UiDrawing, ACamerasPictureHoldsItsOwnCanvasOnly) {
   auto& camera = Scenes::Root().AddChild("camera").Add<Camera>();
   Node& seen = AddCanvas(5);

@@ -1,6 +1,8 @@
 #include "engine/ui/draw/CanvasOverlay.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <optional>
 
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
@@ -31,6 +33,30 @@ void Paint(const Canvas& canvas, std::vector<Mark>& marks) {
   });
 }
 
+/// An opaque, plain rectangle over the whole screen, drawn last of all.
+bool HidesAllBefore(const Mark& mark, Vec2 screenSize) {
+  const auto* shape = std::get_if<ShapeMark>(&mark.content);
+  if (mark.camera || !shape || mark.clip.radius > 0 || mark.clip.isShut || !mark.transform.IsUpright())
+    return false;
+  if (shape->corners != Corners{} || shape->outline > 0 || shape->blur > 0 || shape->caster ||
+      shape->effects != PictureEffects{})
+    return false;
+  if (shape->color.a < 1 || shape->bottomColor.value_or(shape->color).a < 1) return false;
+  if (shape->texture && !shape->texture->IsOpaque()) return false;
+  const Rect shown = mark.transform.Around(shape->rect).Intersection(mark.clip.rect);
+  return glm::all(glm::lessThanEqual(shown.Min(), Vec2(0))) &&
+         glm::all(glm::greaterThanEqual(shown.Max(), screenSize));
+}
+
+/// The last mark that hides all before it.
+std::optional<std::size_t> FindCover(const std::vector<Mark>& marks) {
+  const Vec2 screenSize = Screen::Size();
+  for (std::size_t index = marks.size(); index-- > 0;) {
+    if (HidesAllBefore(marks[index], screenSize)) return index;
+  }
+  return std::nullopt;
+}
+
 void SetEnabled(GLenum capability, bool isEnabled) {
   (isEnabled ? glEnable : glDisable)(capability);
 }
@@ -44,11 +70,19 @@ CanvasOverlay::~CanvasOverlay() = default;
 bool CanvasOverlay::Gather() {
   newMarks.clear();
   for (const Canvas* canvas : Canvases::Sorted()) Paint(*canvas, newMarks);
-  if (newMarks == marks) return false;
-  marks.swap(newMarks);
+  const std::optional<std::size_t> cover = FindCover(newMarks);
+  // Under a cover a hand may go on moving, and a picture of the screen made on demand still shows it.
+  const bool isSeenAlike =
+      cover.has_value() == covers && std::equal(newMarks.begin() + cover.value_or(0), newMarks.end(),
+                                                marks.begin() + shownFrom, marks.end());
+  covers = cover.has_value();
+  shownFrom = cover.value_or(0);
+  if (newMarks != marks) {
+    marks.swap(newMarks);
+    batches.reset();
+  }
   newMarks.clear();
-  batches.reset();
-  return true;
+  return !isSeenAlike;
 }
 
 void CanvasOverlay::Draw(const Camera* camera, IVec2 targetSize) {

@@ -21,6 +21,7 @@ class CanvasOverlay final : public Overlay {
   ~CanvasOverlay() override;
 
   bool Gather() override;
+  bool CoversScreen() const override { return covers; }
   void Draw(const Camera* camera, IVec2 targetSize) override;
 
  private:
@@ -30,6 +31,9 @@ class CanvasOverlay final : public Overlay {
 
   std::vector<Mark> marks;
   std::vector<Mark> newMarks;
+  /// Whether one of `marks` hides everything drawn before it, and which; the screen shows the rest.
+  bool covers = false;
+  std::size_t shownFrom = 0;
   /// Of `marks`, once they have been drawn.
   std::optional<Batches> batches;
   GlyphAtlas atlas;
