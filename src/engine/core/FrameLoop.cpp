@@ -29,7 +29,12 @@ void FrameLoop::RunFrame(double elapsedSeconds, const Stages& stages) {
   RunStage(stages.draw);
   Routines::Resume(Wait::Moment::EndOfFrame);
   Lifecycle::CompleteDestruction();
-  Scenes::AdvanceLoad();
+  // A scene that arrives is filled and laid out at once, so that the first touch on it and whatever
+  // pictures it before its next frame find it as that frame will draw it.
+  if (Scenes::AdvanceLoad()) {
+    Lifecycle::RunFirstFrameHooks();
+    RunStage(stages.layout);
+  }
 }
 
 void FrameLoop::SetPaused(bool paused) {

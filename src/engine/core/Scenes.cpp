@@ -98,23 +98,24 @@ Node* Scenes::FindTagged(std::string_view tag) {
   return FindNode(&Node::tag, tag);
 }
 
-void Scenes::AdvanceLoad() {
+bool Scenes::AdvanceLoad() {
   Stage& stage = TheStage();
-  if (!stage.request) return;
+  if (!stage.request) return false;
   if (Request& request = *stage.request; !request.built) {
     request.built = std::make_unique<Node>(request.scene.name);
     LogExceptions([&request] { request.scene.build(*request.built); });
     request.load->progress = SceneLoad::HeldProgress;
     // Building and activating are the two costly steps: they get a frame each.
-    if (!request.isImmediate) return;
+    if (!request.isImmediate) return false;
   }
-  if (!stage.request->load->allowActivation) return;
+  if (!stage.request->load->allowActivation) return false;
 
   Request request = *std::exchange(stage.request, std::nullopt);
   Unload(stage.scene);
   stage.scene = std::move(request.built);
   request.load->progress = 1;
   Lifecycle::PutOnStage(*stage.scene);
+  return true;
 }
 
 void Scenes::UnloadAll() {

@@ -50,7 +50,8 @@ class Scenes {
   static Node* FindNamed(std::string_view name);
   static Node* FindTagged(std::string_view tag);
 
-  static void AdvanceLoad();
+  /// Whether a scene took the stage.
+  static bool AdvanceLoad();
   /// Destroys every node on stage, the kept ones too.
   static void UnloadAll();
 };

@@ -44,10 +44,12 @@ void BuildFamily(Node& root) {
 TEST(Hooks, FollowAScenesLife) {
   Scenes::Register("Home", BuildFamily);
   Scenes::Load("Home");
+  // The scene arrives at the end of a frame, and is made ready for its first one at once.
   RunFrames();
-  EXPECT_THAT(Written(), ElementsAre("a created", "a enabled", "b created", "b enabled"));
+  EXPECT_THAT(Written(),
+              ElementsAre("a created", "a enabled", "b created", "b enabled", "a first", "b first"));
   RunFrames();
-  EXPECT_THAT(Written(), ElementsAre("a first", "b first", "a frame", "b frame"));
+  EXPECT_THAT(Written(), ElementsAre("a frame", "b frame"));
 
   Node& parent = *Scenes::FindNamed("a");
   parent.SetActive(true);
@@ -107,8 +109,9 @@ TEST(Frame, RunsItsStepsInOrder) {
   diary.clear();
 
   RunFrames(1, {note("input"), note("contacts"), note("layout"), note("draw")});
-  EXPECT_THAT(Written(), ElementsAre("task", "input", "a first", "contacts", "a frame", "a routine", "tween",
-                                     "layout", "draw", "a end", "a disabled", "a destroyed", "switch"));
+  EXPECT_THAT(Written(),
+              ElementsAre("task", "input", "a first", "contacts", "a frame", "a routine", "tween", "layout",
+                          "draw", "a end", "a disabled", "a destroyed", "switch", "layout"));
 }
 
 TEST(Scenes, AHeldLoadWaitsOffStage) {

@@ -8,6 +8,7 @@
 #include "drive/Command.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
+#include "engine/core/Scenes.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 
@@ -44,6 +45,7 @@ const Command stats("stats", [](Call& call) {
                       {"p99Ms", Percentile(times, 0.99)},
                       {"maxMs", Percentile(times, 1)},
                       {"errors", TakeErrorCount()},
+                      {"scene", Scenes::Root().name},
                       {"drawCalls", Renderer::Statistics().drawCalls},
                       {"triangles", Renderer::Statistics().triangles},
                       {"nodes", Node::Count()},
