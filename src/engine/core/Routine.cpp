@@ -63,8 +63,7 @@ void RoutineHandle::Stop() const {
 }
 
 void RoutineHandle::await_suspend(Routine::Coroutine waiting) const {
-  const auto isOver = [handle = *this] { return !handle.IsRunning(); };
-  Until(isOver).await_suspend(waiting);
+  Until([handle = *this] { return !handle.IsRunning(); }).await_suspend(waiting);
 }
 
 void Wait::await_suspend(Routine::Coroutine waiting) {

@@ -41,8 +41,7 @@ class Task {
 
   bool await_ready() const { return IsFinished(); }
   void await_suspend(Routine::Coroutine waiting) const {
-    const auto isFinished = [state = state] { return state->result.has_value(); };
-    Until(isFinished).await_suspend(waiting);
+    Until([state = state] { return state->result.has_value(); }).await_suspend(waiting);
   }
   Result<T> await_resume() const { return *state->result; }
 
