@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Fails when a folder of src/ includes one that stands above it, or when folders include in a circle.
+# Fails when a folder of src/ or content/ includes one that stands above it, or when folders include in a
+# circle. The baker in tools/ stands above them all, so content/ includes nothing of it.
 set -euo pipefail
-cd "$(dirname "$(readlink -f "$0")")/../src"
+cd "$(dirname "$(readlink -f "$0")")/.."
 
 # From the ground up. Folders on one line stand side by side.
 floors='engine/math
@@ -18,13 +19,18 @@ game/services game/player
 game/ui game/models game/online
 game/capture game/puzzle game/diorama game/catalogue game/shop game/contest game/cloud game/notices
 game/screens game/devtools
-game/app'
+game/app
+content/kit
+content/paint content/props
+content/pictures content/dioramas'
 
-includes=$(grep -rE '^#include "' --include='*.h' --include='*.cpp' engine server platform game |
+# Paths in src/ are included without it.
+includes=$(grep -rE '^#include "' --include='*.h' --include='*.cpp' src content |
   awk -F '[:"]' '
     function folder(path, steps) {
+      sub(/^src\//, "", path)
       split(path, steps, "/")
-      return steps[1] ~ /^(engine|game)$/ ? steps[1] "/" steps[2] : steps[1]
+      return steps[1] ~ /^(engine|game|content)$/ ? steps[1] "/" steps[2] : steps[1]
     }
     folder($1) != folder($3) { print folder($1), folder($3), $1, $3 }')
 
@@ -34,7 +40,7 @@ awk -v floors="$floors" '
       for (i = split(lines[floor], folders, " "); i > 0; --i) floorOf[folders[i]] = floor
   }
   !($1 in floorOf) || !($2 in floorOf) || floorOf[$2] > floorOf[$1] || $1 == "server" {
-    print "src/" $3 " may not include " $4
+    print $3 " may not include " $4
     failed = 1
   }
   END { exit failed }' <<<"$includes"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "bake/frame/ContentError.h"
+#include "content/kit/ContentError.h"
 #include "content/kit/Exhibit.h"
 
 namespace kestrapine::content {
@@ -18,8 +18,8 @@ Category CategoryOf(SubCategory kind) {
 }  // namespace
 
 Item& Diorama::Add(std::string name, SubCategory kind, Spots spots) {
-  bake::Require(!Find(name), "two items are named {}: give one of them several spots", name);
-  bake::Require(!spots.empty(), "{} has no spot", name);
+  Require(!Find(name), "two items are named {}: give one of them several spots", name);
+  Require(!spots.empty(), "{} has no spot", name);
   return items.emplace_back(Item{
       .name = std::move(name), .category = CategoryOf(kind), .subcategory = kind, .spots = std::move(spots)});
 }
@@ -34,8 +34,8 @@ void Diorama::Set(std::string name, SubCategory kind, std::vector<SubPiece> subP
 
 void Diorama::Reuse(const std::string& origin, const std::string& name, Spots spots) {
   const Item* original = Exhibit::Get(origin).Find(name);
-  bake::Require(original && !original->IsOptional() && original->origin.empty(),
-                "{} has no ordinary item {} of its own to reuse", origin, name);
+  Require(original && !original->IsOptional() && original->origin.empty(),
+          "{} has no ordinary item {} of its own to reuse", origin, name);
   Item& item = Add(name, original->subcategory, std::move(spots));
   item.shape = original->shape;
   item.subPieces = original->subPieces;
@@ -43,12 +43,12 @@ void Diorama::Reuse(const std::string& origin, const std::string& name, Spots sp
 }
 
 void Diorama::TabBreak() {
-  bake::Require(!items.empty(), "a tab break comes before the ground");
+  Require(!items.empty(), "a tab break comes before the ground");
   items.back().endsTab = true;
 }
 
 void Diorama::Special(std::string name, SubCategory kind, Grade grade, Shape shape, Spot spot) {
-  bake::Require(grade != Grade::Common, "the special piece {} needs a special grade", name);
+  Require(grade != Grade::Common, "the special piece {} needs a special grade", name);
   Piece(std::move(name), kind, std::move(shape), {spot});
   items.back().grade = grade;
 }

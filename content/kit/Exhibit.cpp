@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "bake/frame/ContentError.h"
+#include "content/kit/ContentError.h"
 
 namespace kestrapine::content {
 namespace {
@@ -30,7 +30,7 @@ std::vector<std::string> Exhibit::Ids() {
 }
 
 const Diorama& Exhibit::Get(const std::string& id) {
-  bake::Require(Entries().contains(id), "there is no diorama {}", id);
+  Require(Entries().contains(id), "there is no diorama {}", id);
   Entry& entry = Entries()[id];
   if (!entry.diorama) {
     Diorama diorama(id);

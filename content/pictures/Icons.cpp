@@ -152,7 +152,7 @@ void PaintIcons(Outputs& outputs) {
   Paint(outputs, "Hand", {256, 256}, Hand);
 }
 
-const bake::Recipe recipe([](bake::Plan& plan) { AddPictureStep(plan, "icons", PaintIcons); });
+const PictureSet icons("icons", PaintIcons);
 
 }  // namespace
 }  // namespace kestrapine::content::pictures

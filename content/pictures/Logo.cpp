@@ -105,7 +105,7 @@ void PaintLogos(Outputs& outputs) {
   Paint(outputs, "AppIcon", {256, 256}, AppIcon);
 }
 
-const bake::Recipe recipe([](bake::Plan& plan) { AddPictureStep(plan, "logos", PaintLogos); });
+const PictureSet logos("logos", PaintLogos);
 
 }  // namespace
 }  // namespace kestrapine::content::pictures

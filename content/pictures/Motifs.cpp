@@ -2,10 +2,6 @@
 
 namespace kestrapine::content::pictures {
 
-void AddPictureStep(bake::Plan& plan, const std::string& name, void (*paint)(Outputs&)) {
-  plan.Add({name, plan.Sources({"content/pictures", "tools/bake/paint"}), paint});
-}
-
 void Paint(Outputs& outputs, const std::string& path, IVec2 pixels, const Painter::Drawing& drawing) {
   Painter painter(pixels);
   drawing(painter);

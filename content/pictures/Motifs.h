@@ -1,17 +1,11 @@
 #pragma once
 
-#include "bake/frame/Plan.h"
-#include "bake/paint/Lettering.h"
-#include "bake/paint/Painter.h"
+#include "content/paint/Lettering.h"
+#include "content/paint/Painter.h"
+#include "content/paint/PictureSet.h"
 
 /// What the interface's pictures share. Each motif fills a sheet of 100 by 100 units.
 namespace kestrapine::content::pictures {
-
-using bake::Figure;
-using bake::Ink;
-using bake::Outputs;
-using bake::Painter;
-namespace lettering = bake::lettering;
 
 inline constexpr Vec2 Middle{50, 50};
 
@@ -24,8 +18,6 @@ inline constexpr Ink Teal{0x3FCDBE, 0x22AC9E};
 inline constexpr Ink Gold{0xFFD45E, 0xFFAE24};
 inline constexpr Ink Violet{0xA289F7, 0x7B5BE6};
 
-/// Adds a step that is run again whenever a picture or the painter changes.
-void AddPictureStep(bake::Plan& plan, const std::string& name, void (*paint)(Outputs&));
 /// Paints "Image/UI/<path>.png".
 void Paint(Outputs& outputs, const std::string& path, IVec2 pixels, const Painter::Drawing& drawing);
 

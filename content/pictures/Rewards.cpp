@@ -142,7 +142,7 @@ void PaintRewards(Outputs& outputs) {
     Paint(outputs, std::string("Icon/Shop/") + id, RewardPixels, drawing);
 }
 
-const bake::Recipe recipe([](bake::Plan& plan) { AddPictureStep(plan, "rewards", PaintRewards); });
+const PictureSet rewards("rewards", PaintRewards);
 
 }  // namespace
 }  // namespace kestrapine::content::pictures

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
-#include "bake/frame/ContentError.h"
 #include "bake/frame/Oven.h"
+#include "content/kit/ContentError.h"
 #include "tests/bake/FolderContents.h"
 
 namespace kestrapine::bake {
@@ -61,7 +61,7 @@ TEST(Oven, AFailedStepKeepsItsOldFilesAndIsTriedAgain) {
   Oven::Bake({Writing("song", "1", {{"old", "1"}})}, folder.Path());
   const Step broken{"song", Fingerprint().Add("2"), [](Outputs& outputs) {
                       outputs["new"] = "half";
-                      Require(false, "bar {} is too long", 3);
+                      content::Require(false, "bar {} is too long", 3);
                     }};
   for (int attempt = 0; attempt < 2; ++attempt) {
     EXPECT_THAT(Oven::Bake({broken}, folder.Path()).errors, ElementsAre("song: bar 3 is too long"));

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "bake/frame/ContentError.h"
-#include "bake/paint/Lettering.h"
-#include "bake/paint/Painter.h"
+#include "content/kit/ContentError.h"
+#include "content/paint/Lettering.h"
+#include "content/paint/Painter.h"
 
-namespace kestrapine::bake {
+namespace kestrapine::content {
 namespace {
 
 TEST(Painter, CoversAFiguresAreaAndNoMore) {
@@ -41,4 +41,4 @@ TEST(Painter, RefusesBrokenPathsAndMissingGlyphs) {
 }
 
 }  // namespace
-}  // namespace kestrapine::bake
+}  // namespace kestrapine::content

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
-#include "bake/frame/ContentError.h"
 #include "bake/texts/TextTable.h"
+#include "content/kit/ContentError.h"
 
 namespace kestrapine::bake {
 
@@ -43,7 +43,7 @@ TEST(TextTable, NamesWhatIsWrong) {
     table.Add("first.json", "{" + Entry("taken") + "}");
     const std::string source = "{" + entries + "}";
     EXPECT_THAT([&] { table.Add("second.json", source); },
-                testing::ThrowsMessage<ContentError>(testing::HasSubstr(message)));
+                testing::ThrowsMessage<content::ContentError>(testing::HasSubstr(message)));
   }
 }
 

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
-#include "bake/frame/ContentError.h"
 #include "bake/sound/Score.h"
+#include "content/kit/ContentError.h"
 
 namespace kestrapine::bake {
 namespace {
@@ -49,7 +49,7 @@ TEST(Score, NamesTheLineAndTheFault) {
   };
   for (const auto& [text, message] : cases) {
     const std::string score = "voice harp\n" + text;
-    EXPECT_THAT([&] { Score::Parse(score); }, testing::ThrowsMessage<ContentError>(message));
+    EXPECT_THAT([&] { Score::Parse(score); }, testing::ThrowsMessage<content::ContentError>(message));
   }
 }
 

@@ -1,8 +1,8 @@
 #include <glm/gtc/constants.hpp>
 #include <gmock/gmock.h>
 
-#include "bake/frame/ContentError.h"
 #include "bake/sound/Studio.h"
+#include "content/kit/ContentError.h"
 
 namespace kestrapine::bake {
 namespace {
@@ -43,7 +43,7 @@ TEST(Recording, FindsTheSeamOfAWaveCutOffMidCycle) {
 
 TEST(Studio, RefusesWhatWouldSoundWrong) {
   const auto refused = [](const char* fault) {
-    return testing::ThrowsMessage<ContentError>(testing::HasSubstr(fault));
+    return testing::ThrowsMessage<content::ContentError>(testing::HasSubstr(fault));
   };
   EXPECT_THAT([] { Record("voice harp volume 0\nharp: C4"); }, refused("silent"));
   EXPECT_THAT([] { Record("gain 18\nvoice harp\nharp: C4"); }, refused("clip"));

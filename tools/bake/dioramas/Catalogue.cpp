@@ -4,7 +4,7 @@
 #include <set>
 
 #include "bake/dioramas/Surroundings.h"
-#include "bake/frame/ContentError.h"
+#include "content/kit/ContentError.h"
 #include "game/data/ResourcePath.h"
 
 namespace kestrapine::bake {
@@ -21,8 +21,8 @@ constexpr int HighestPaidLevel = 2;
 Json RowOf(const Diorama& diorama) {
   constexpr std::array Difficulties{"ExtraEasy", "Easy", "Normal", "Hard", "ExtraHard"};
   const content::Listing& listing = diorama.listing;
-  Require(listing.difficulty >= 1 && listing.difficulty <= std::ssize(Difficulties),
-          "{}: difficulty runs from 1 to {}", diorama.id, Difficulties.size());
+  content::Require(listing.difficulty >= 1 && listing.difficulty <= std::ssize(Difficulties),
+                   "{}: difficulty runs from 1 to {}", diorama.id, Difficulties.size());
   return {{"ID", diorama.id},
           {"difficulty", Difficulties[listing.difficulty - 1]},
           {"requiredLevel", listing.level},
@@ -168,8 +168,8 @@ void AddCatalogue(Json& gameData, std::vector<const Diorama*> dioramas) {
 }
 
 void AddOutsideDiorama(Json& gameData, const Diorama& diorama, const std::vector<std::string>& itemNames) {
-  Require(!FindRow(gameData, "dioramaInfoList", "ID", diorama.id), "the catalogue already has a diorama {}",
-          diorama.id);
+  content::Require(!FindRow(gameData, "dioramaInfoList", "ID", diorama.id),
+                   "the catalogue already has a diorama {}", diorama.id);
   Json& rows = gameData["dioramaInfoList"];
   const auto lastFree = std::find_if(rows.rbegin(), rows.rend(), [&](const Json& row) {
     return IsFreePuzzle(row) && row.at("requiredLevel") == diorama.listing.level;

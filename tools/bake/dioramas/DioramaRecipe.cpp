@@ -5,9 +5,9 @@
 #include "bake/dioramas/Importer.h"
 #include "bake/dioramas/ModelChecks.h"
 #include "bake/dioramas/Surroundings.h"
-#include "bake/frame/ContentError.h"
 #include "bake/frame/Disk.h"
 #include "bake/frame/Plan.h"
+#include "content/kit/ContentError.h"
 #include "content/kit/Exhibit.h"
 
 namespace kestrapine::bake {

@@ -5,7 +5,7 @@
 #include <fmt/format.h>
 
 #include "bake/dioramas/SightMap.h"
-#include "bake/frame/ContentError.h"
+#include "content/kit/ContentError.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 
@@ -212,7 +212,7 @@ Faults FindFlicker(const Survey& survey) {
 }
 
 void Refuse(const Faults& faults) {
-  Require(faults.empty(), "{}", fmt::join(faults, "\n  "));
+  content::Require(faults.empty(), "{}", fmt::join(faults, "\n  "));
 }
 
 }  // namespace kestrapine::bake

@@ -2,8 +2,8 @@
 
 #include "bake/dioramas/Catalogue.h"
 #include "bake/dioramas/Importer.h"
-#include "bake/frame/ContentError.h"
 #include "bake/frame/Disk.h"
+#include "content/kit/ContentError.h"
 
 namespace kestrapine::bake {
 namespace {
@@ -21,8 +21,8 @@ void AddName(Json& localeData, const std::string& id) {
 
 void ImportOutsideModel(const std::filesystem::path& file, const std::filesystem::path& assets) {
   content::Diorama diorama(file.stem());
-  Require(!diorama.id.starts_with('.'),
-          "{}: the file's stem is the diorama's id, and cannot start with a dot", file.string());
+  content::Require(!diorama.id.starts_with('.'),
+                   "{}: the file's stem is the diorama's id, and cannot start with a dot", file.string());
   diorama.hasOwnSurroundings = false;
   const std::string bytes = ReadFile(file);
   Json gameData = Json::parse(ReadFile(assets / "GameData.json"));

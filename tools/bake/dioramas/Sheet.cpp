@@ -6,7 +6,7 @@
 #include "bake/dioramas/GltfWriter.h"
 #include "bake/dioramas/ModelChecks.h"
 #include "bake/dioramas/Studio.h"
-#include "bake/frame/ContentError.h"
+#include "content/kit/ContentError.h"
 #include "content/kit/Exhibit.h"
 #include "engine/render/Model.h"
 
@@ -35,7 +35,7 @@ std::unique_ptr<Node> SubjectOf(const Diorama& diorama, const Sheet& sheet) {
     const bool isReplaced = std::any_of(diorama.Items().begin(), diorama.Items().end(), replacesIt);
     if (!(sheet.showsReplacements ? isReplaced : object.isReplacement)) subject->AddCopyOf(*object.node);
   }
-  Require(sheet.item.empty(), "{} has no item {}", diorama.id, sheet.item);
+  content::Require(sheet.item.empty(), "{} has no item {}", diorama.id, sheet.item);
   return subject;
 }
 

@@ -3,18 +3,18 @@
 #include <algorithm>
 #include <fstream>
 
-#include "bake/frame/ContentError.h"
+#include "content/kit/ContentError.h"
 
 namespace kestrapine::bake {
 
 namespace fs = std::filesystem;
 
 std::string ReadFile(const fs::path& path) {
-  Require(fs::is_regular_file(path), "{} is not a file", path.string());
+  content::Require(fs::is_regular_file(path), "{} is not a file", path.string());
   std::string bytes(fs::file_size(path), '\0');
   std::ifstream file(path, std::ios::binary);
   file.read(bytes.data(), std::ssize(bytes));
-  Require(file.good(), "{} cannot be read", path.string());
+  content::Require(file.good(), "{} cannot be read", path.string());
   return bytes;
 }
 
@@ -26,7 +26,7 @@ bool WriteIfChanged(const fs::path& path, std::string_view bytes) {
   std::ofstream file(draft, std::ios::binary);
   file.write(bytes.data(), std::ssize(bytes));
   file.close();
-  Require(file.good(), "{} cannot be written", path.string());
+  content::Require(file.good(), "{} cannot be written", path.string());
   fs::rename(draft, path);
   return true;
 }

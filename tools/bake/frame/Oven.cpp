@@ -7,8 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "bake/frame/ContentError.h"
 #include "bake/frame/Disk.h"
+#include "content/kit/ContentError.h"
 
 namespace kestrapine::bake {
 namespace {
@@ -24,7 +24,7 @@ Oven::Report Oven::Bake(const std::vector<Step>& steps, const std::filesystem::p
     const auto earlier = before.find(step.name);
     const bool isNew =
         oven.ledger.emplace(step.name, earlier == before.end() ? Entry{} : earlier->second).second;
-    Require(isNew, "two steps are named {}", step.name);
+    content::Require(isNew, "two steps are named {}", step.name);
   }
   oven.RunAll(steps);
   oven.RemoveStaleFiles(before);

@@ -1,8 +1,8 @@
 #include <nlohmann/json.hpp>
 
-#include "bake/frame/ContentError.h"
 #include "bake/frame/Disk.h"
 #include "bake/frame/Plan.h"
+#include "content/kit/ContentError.h"
 
 namespace kestrapine::bake {
 
@@ -15,7 +15,7 @@ const Recipe recipe([](Plan& plan) {
               for (const auto& file : FilesUnder(folder)) {
                 const std::string name = file.lexically_relative(folder);
                 outputs[name] = ReadFile(file);
-                Require(nlohmann::json::accept(outputs[name]), "{} is not JSON", name);
+                content::Require(nlohmann::json::accept(outputs[name]), "{} is not JSON", name);
               }
             }});
 });

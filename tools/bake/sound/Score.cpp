@@ -8,7 +8,7 @@
 #include <span>
 #include <sstream>
 
-#include "bake/frame/ContentError.h"
+#include "content/kit/ContentError.h"
 
 namespace kestrapine::bake {
 namespace {
@@ -73,7 +73,7 @@ class Parser {
 
  private:
   [[noreturn]] static void Fail(int at, const std::string& fault) {
-    throw ContentError("line {}: {}", at, fault);
+    throw content::ContentError("line {}: {}", at, fault);
   }
 
   template <class Value>

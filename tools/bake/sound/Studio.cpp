@@ -7,7 +7,7 @@
 
 #include <fluidsynth.h>
 
-#include "bake/frame/ContentError.h"
+#include "content/kit/ContentError.h"
 
 namespace kestrapine::bake {
 namespace {
@@ -54,7 +54,7 @@ class Performance {
     fluid_settings_setnum(settings.get(), "synth.reverb.width", 1);
     synth.reset(new_fluid_synth(settings.get()));
     const int font = fluid_synth_sfload(synth.get(), Studio::SoundFont, 0);
-    Require(font != FLUID_FAILED, "cannot load {}", Studio::SoundFont);
+    content::Require(font != FLUID_FAILED, "cannot load {}", Studio::SoundFont);
     for (int channel = 0; channel < std::ssize(score.voices); ++channel) Seat(channel, font);
   }
 
@@ -76,8 +76,8 @@ class Performance {
   void Seat(int channel, int font) {
     const Score::Voice& voice = score.voices[channel];
     const auto [bank, program] = voice.instrument;
-    Require(fluid_synth_program_select(synth.get(), channel, font, bank, program) == FLUID_OK,
-            "the synthesiser cannot play the voice '{}'", voice.name);
+    content::Require(fluid_synth_program_select(synth.get(), channel, font, bank, program) == FLUID_OK,
+                     "the synthesiser cannot play the voice '{}'", voice.name);
     SetControl(channel, VolumeControl, voice.volume);
     SetControl(channel, PanControl, (voice.pan + 1) / 2);
     SetControl(channel, ReverbControl, score.room);
@@ -109,9 +109,9 @@ class Performance {
 
 Recording Studio::Record(const Score& score, const Mastering& mastering) {
   const double seconds = score.SecondsOf(score.beats);
-  Require(score.loops || !mastering.mustLoop, "it must loop");
-  Require(seconds >= mastering.minSeconds, "it lasts {:.1f} s, less than {} s", seconds,
-          mastering.minSeconds);
+  content::Require(score.loops || !mastering.mustLoop, "it must loop");
+  content::Require(seconds >= mastering.minSeconds, "it lasts {:.1f} s, less than {} s", seconds,
+                   mastering.minSeconds);
 
   Recording recording = Performance(score).Play();
   if (score.loops) {
@@ -120,12 +120,12 @@ Recording Studio::Record(const Score& score, const Mastering& mastering) {
     recording.TrimTail();
   }
   const double loudness = recording.Loudness(mastering.windowSeconds);
-  Require(loudness > SilentBelow, "it is silent");
+  content::Require(loudness > SilentBelow, "it is silent");
   recording.Amplify(mastering.loudness + score.gain - loudness);
 
   const double peak = recording.Peak();
-  Require(peak <= HighestPeak, "it would clip, with a peak of {:.1f} dB", peak);
-  Require(!score.loops || recording.IsSeamless(), "its loop has a seam");
+  content::Require(peak <= HighestPeak, "it would clip, with a peak of {:.1f} dB", peak);
+  content::Require(!score.loops || recording.IsSeamless(), "its loop has a seam");
   return recording;
 }
 

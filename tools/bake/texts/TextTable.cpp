@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "bake/frame/ContentError.h"
+#include "content/kit/ContentError.h"
 
 namespace kestrapine::bake {
 
@@ -23,8 +23,8 @@ std::set<std::string> PlaceholdersOf(std::string_view text, const std::string& p
       continue;
     }
     const std::size_t end = text.find_first_not_of("0123456789", 1);
-    Require(text[0] == '{' && end > 1 && end != text.npos && text[end] == '}',
-            "{} has a brace that is no placeholder", place);
+    content::Require(text[0] == '{' && end > 1 && end != text.npos && text[end] == '}',
+                     "{} has a brace that is no placeholder", place);
     numbers.emplace(text.substr(1, end - 1));
     text.remove_prefix(end + 1);
   }
@@ -34,16 +34,16 @@ std::set<std::string> PlaceholdersOf(std::string_view text, const std::string& p
 Json RowOf(const std::string& key, const Json& texts, const std::string& place) {
   Json row{{"stringKey", key}};
   for (const char* column : Columns) {
-    Require(texts.contains(column) && texts[column].is_string() && texts[column] != "", "{} has no {} text",
-            place, column);
+    content::Require(texts.contains(column) && texts[column].is_string() && texts[column] != "",
+                     "{} has no {} text", place, column);
     row[column] = texts[column];
   }
-  Require(texts.size() == Columns.size(), "{} has an unknown language", place);
+  content::Require(texts.size() == Columns.size(), "{} has an unknown language", place);
 
   const std::set<std::string> expected = PlaceholdersOf(texts["English"].get<std::string>(), place);
   for (const char* column : Columns) {
-    Require(PlaceholdersOf(texts[column].get<std::string>(), place) == expected,
-            "{} has other placeholders in {} than in English", place, column);
+    content::Require(PlaceholdersOf(texts[column].get<std::string>(), place) == expected,
+                     "{} has other placeholders in {} than in English", place, column);
   }
   return row;
 }
@@ -55,7 +55,7 @@ void TextTable::Add(const std::string& fileName, const std::string& source) {
   const auto claimKey = [&](int depth, Json::parse_event_t event, const Json& key) {
     if (depth != 1 || event != Json::parse_event_t::key) return true;
     const auto [first, isNew] = fileOfKey.emplace(key.get<std::string>(), fileName);
-    Require(isNew, "{}: {} is already in {}", fileName, first->first, first->second);
+    content::Require(isNew, "{}: {} is already in {}", fileName, first->first, first->second);
     return true;
   };
   try {
@@ -63,7 +63,7 @@ void TextTable::Add(const std::string& fileName, const std::string& source) {
     for (const auto& entry : texts.items())
       rows[entry.key()] = RowOf(entry.key(), entry.value(), fileName + ": " + entry.key());
   } catch (const Json::exception& error) {
-    throw ContentError("{}: {}", fileName, error.what());
+    throw content::ContentError("{}: {}", fileName, error.what());
   }
 }
 

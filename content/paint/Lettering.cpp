@@ -1,4 +1,4 @@
-#include "bake/paint/Lettering.h"
+#include "content/paint/Lettering.h"
 
 #include <memory>
 #include <span>
@@ -8,9 +8,9 @@
 #include <freetype/ftoutln.h>
 #include <hb.h>
 
-#include "bake/frame/ContentError.h"
+#include "content/kit/ContentError.h"
 
-namespace kestrapine::bake::lettering {
+namespace kestrapine::content::lettering {
 namespace {
 
 template <auto Release>
@@ -162,4 +162,4 @@ Raster Emoji(const std::string& emoji) {
   return face.Bitmap(face.Single(emoji));
 }
 
-}  // namespace kestrapine::bake::lettering
+}  // namespace kestrapine::content::lettering

@@ -1,8 +1,8 @@
-#include "bake/paint/Painter.h"
+#include "content/paint/Painter.h"
 
 #include "engine/render/Picture.h"
 
-namespace kestrapine::bake {
+namespace kestrapine::content {
 namespace {
 
 Color Premultiplied(Color color) {
@@ -87,4 +87,4 @@ void Painter::Blend(std::size_t pixel, Color premultiplied) {
   sheet.pixels[pixel] = premultiplied + sheet.pixels[pixel] * (1 - premultiplied.a);
 }
 
-}  // namespace kestrapine::bake
+}  // namespace kestrapine::content

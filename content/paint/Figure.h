@@ -5,7 +5,7 @@
 
 #include "engine/math/Rect.h"
 
-namespace kestrapine::bake {
+namespace kestrapine::content {
 
 /// A flat shape for the `Painter`. As on paper, y runs down, and angles are in degrees clockwise.
 struct Figure {
@@ -39,4 +39,4 @@ struct Figure {
   bool filled = true;
 };
 
-}  // namespace kestrapine::bake
+}  // namespace kestrapine::content

@@ -5,7 +5,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Math.h"
 
-namespace kestrapine::bake {
+namespace kestrapine::content {
 
 /// Pixels row by row from the top, their colour premultiplied by their alpha.
 struct Raster {
@@ -13,4 +13,4 @@ struct Raster {
   std::vector<Color> pixels;
 };
 
-}  // namespace kestrapine::bake
+}  // namespace kestrapine::content

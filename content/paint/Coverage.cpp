@@ -1,8 +1,8 @@
-#include "bake/paint/Coverage.h"
+#include "content/paint/Coverage.h"
 
 #include <algorithm>
 
-namespace kestrapine::bake {
+namespace kestrapine::content {
 namespace {
 
 constexpr int ScansPerRow = 8;
@@ -89,4 +89,4 @@ void Coverage::BlurLine(int first, int stride, int count, int radius) {
   }
 }
 
-}  // namespace kestrapine::bake
+}  // namespace kestrapine::content

@@ -4,7 +4,7 @@
 
 #include <fmt/core.h>
 
-namespace kestrapine::bake {
+namespace kestrapine::content {
 
 /// Content that breaks a rule. The message names the thing and the rule, for the person who must mend it.
 class ContentError : public std::runtime_error {
@@ -20,4 +20,4 @@ void Require(bool rule, fmt::format_string<Arguments...> format, Arguments&&... 
   if (!rule) throw ContentError(format, std::forward<Arguments>(arguments)...);
 }
 
-}  // namespace kestrapine::bake
+}  // namespace kestrapine::content

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "bake/paint/Figure.h"
-#include "bake/paint/Raster.h"
+#include "content/paint/Figure.h"
+#include "content/paint/Raster.h"
 
 /// Shapes taken from the installed fonts. A missing font or glyph is a ContentError.
-namespace kestrapine::bake::lettering {
+namespace kestrapine::content::lettering {
 
 inline constexpr const char* Rounded = "Comfortaa:bold";
 inline constexpr const char* Korean = "Noto Sans CJK KR:bold";
@@ -17,4 +17,4 @@ Figure Text(const std::string& text, const char* font = Rounded);
 Figure Icon(const std::string& name);
 Raster Emoji(const std::string& emoji);
 
-}  // namespace kestrapine::bake::lettering
+}  // namespace kestrapine::content::lettering

@@ -1,11 +1,11 @@
-#include "bake/paint/Figure.h"
+#include "content/paint/Figure.h"
 
 #include <limits>
 #include <sstream>
 
-#include "bake/frame/ContentError.h"
+#include "content/kit/ContentError.h"
 
-namespace kestrapine::bake {
+namespace kestrapine::content {
 namespace {
 
 constexpr int CurveSegments = 12;
@@ -115,4 +115,4 @@ Rect Figure::Extent() const {
   return Rect::Between(min - reach, max + reach);
 }
 
-}  // namespace kestrapine::bake
+}  // namespace kestrapine::content

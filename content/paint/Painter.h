@@ -3,10 +3,10 @@
 #include <functional>
 #include <string>
 
-#include "bake/paint/Coverage.h"
-#include "bake/paint/Raster.h"
+#include "content/paint/Coverage.h"
+#include "content/paint/Raster.h"
 
-namespace kestrapine::bake {
+namespace kestrapine::content {
 
 /// One colour, or a gradient from the top of a figure to its bottom.
 struct Ink {
@@ -53,4 +53,4 @@ class Painter {
   std::vector<Coverage> clips;
 };
 
-}  // namespace kestrapine::bake
+}  // namespace kestrapine::content

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "bake/paint/Figure.h"
+#include "content/paint/Figure.h"
 
-namespace kestrapine::bake {
+namespace kestrapine::content {
 
 /// How much of each pixel a figure covers, from 0 to 1.
 class Coverage {
@@ -26,4 +26,4 @@ class Coverage {
   std::vector<float> shares;
 };
 
-}  // namespace kestrapine::bake
+}  // namespace kestrapine::content
