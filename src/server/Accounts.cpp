@@ -101,11 +101,18 @@ Json Accounts::SignUp(const Json& body) {
 Json Accounts::SignIn(const Json& body) {
   const Credentials credentials = ReadCredentials(body);
   const Throttle guesses("sign-in " + client + " " + credentials.login, limits::SignInMisses, now);
-  guesses.Take(store);
+  const Throttle spreadGuesses("sign-in " + client, limits::AddressSignInMisses, now);
+  {
+    Transaction counting(store, Access::Write);
+    guesses.Take(counting);
+    spreadGuesses.Take(counting);
+    counting.Commit();
+  }
   const auto uid = Verify(store, credentials);
   Require(uid.has_value(), Status::SignedOut, "wrong e-mail address or password");
   Transaction transaction(store, Access::Write);
   guesses.GiveBack(transaction);
+  spreadGuesses.GiveBack(transaction);
   return StartSession(transaction, *uid, Purpose::Database);
 }
 

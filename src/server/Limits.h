@@ -37,8 +37,10 @@ struct Allowance {
 };
 
 /// Wrong guesses, by the caller's address: at a password together with the login, so that a stranger's
-/// guesses slow down nobody else, and at export codes.
+/// guesses slow down nobody else, at passwords across logins, so that guessing costs as much spread out, and
+/// at export codes.
 inline constexpr Allowance SignInMisses{10, std::chrono::minutes(5)};
+inline constexpr Allowance AddressSignInMisses{50, std::chrono::minutes(5)};
 inline constexpr Allowance ExportCodeMisses{20, std::chrono::minutes(5)};
 /// What stays in the store, by the caller's address, and log records also by player. A school's worth of
 /// players behind one address stays within them.

@@ -50,6 +50,12 @@ TEST_P(Allowances, HoldForRequestsAtOnceFromOneAddressAndLeaveOthersAlone) {
     return HttpConnection::Format("POST", target, body.dump());
   };
   const Limited cases[] = {
+      // First, as the next one's guesses count here too.
+      {"sign-in misses across logins", limits::AddressSignInMisses,
+       [&](int i) {
+         return post("/auth/signin", {{"email", fmt::format("p{}@example.org", i)}, {"password", "guess"}});
+       },
+       401, 60},
       {"sign-in misses", limits::SignInMisses,
        [&](int) {
          return post("/auth/signin", {{"email", "ada@example.org"}, {"password", "guess"}});
