@@ -164,6 +164,11 @@ void Accounts::ForgetExpired(Transaction& transaction, Time now) {
 std::string Accounts::IssueToken(Transaction& transaction, const std::string& uid, Purpose purpose) {
   const std::string token = RandomHex(TokenBytes);
   const TokenTerms terms = TermsOf(purpose);
+  // The latest sessions are those that expire last.
+  transaction.Run(
+      "DELETE FROM tokens WHERE uid = :1 AND purpose = :2 AND digest NOT IN (SELECT digest FROM tokens"
+      " WHERE uid = :3 AND purpose = :4 ORDER BY expires DESC, digest LIMIT :5)",
+      {uid, terms.name, uid, terms.name, std::to_string(limits::SessionsPerAccount - 1)});
   transaction.Run("INSERT INTO tokens VALUES (:1, :2, :3, :4)",
                   {Digest(token), terms.name, uid, ToStored(now + terms.lifetime)});
   return token;

@@ -50,4 +50,8 @@ inline constexpr Allowance Exports{20, std::chrono::hours(1)};
 inline constexpr Allowance PlayerLogRecords{60, std::chrono::hours(1)};
 inline constexpr Allowance AddressLogRecords{600, std::chrono::hours(1)};
 
+/// Sessions that an account keeps for each purpose: one for each of a player's devices. The oldest goes when
+/// another starts, so that signing in again and again stores nothing more.
+inline constexpr int SessionsPerAccount = 10;
+
 }  // namespace kestrapine::server::limits

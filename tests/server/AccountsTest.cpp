@@ -1,5 +1,7 @@
+#include <functional>
 #include <map>
 
+#include "server/Limits.h"
 #include "server/store/Store.h"
 #include "server/store/Transaction.h"
 #include "tests/server/ServerFixture.h"
@@ -64,6 +66,48 @@ TEST_P(SignIn, AStrangersGuessesSlowTheStrangerAloneAndNeverLockTheOwnerOut) {
   EXPECT_EQ(answers, (std::map<int, int>{{401, 10}, {429, 20}}));
   EXPECT_EQ(StatusOf(stranger, "POST", "/auth/signin", Ada.dump()), 429) << "a right guess waits too";
   EXPECT_EQ(StatusOf(ownDevice, "POST", "/auth/signin", Ada.dump()), 200);
+}
+
+TEST_P(SignIn, AnAccountKeepsItsLatestSessionsOnly) {
+  nobody.Call("POST", "/auth/signup", Ada);
+  struct Way {
+    std::function<Json()> signIn;
+    /// A request that the session may make.
+    const char* method;
+    const char* target;
+  };
+  const Way ways[] = {
+      {[&] { return nobody.Call("POST", "/auth/signin", Ada); }, "GET", "/db/gifts/$me"},
+      {[&] { return nobody.Call("POST", "/game-service/signin", DeviceKey); }, "POST",
+       "/game-service/auth-code"},
+      {[&] {
+         ApiClient device(http.Port());
+         device.token = device.Call("POST", "/game-service/signin", DeviceKey)["token"];
+         return device.Call("POST", "/auth/redeem", device.Call("POST", "/game-service/auth-code"));
+       },
+       "GET", "/db/gifts/$me"},
+  };
+  const int signIns = limits::SessionsPerAccount + 2;
+  for (const Way& way : ways) {
+    std::vector<ApiClient> devices;
+    for (int i = 0; i < signIns; ++i) {
+      ApiClient& device = devices.emplace_back(http.Port());
+      const Json session = way.signIn();
+      device.uid = session["uid"];
+      device.token = session["token"];
+      Pass(std::chrono::seconds(1));
+    }
+    std::vector<int> statuses;
+    for (ApiClient& device : devices) statuses.push_back(StatusOf(device, way.method, way.target));
+    std::vector<int> expected(signIns, 200);
+    expected[0] = expected[1] = 401;
+    EXPECT_EQ(statuses, expected) << way.target;
+  }
+  // At most the e-mail account's sessions, the device account's of three purposes, and two for each fixture
+  // player.
+  Store tables(store.Location());
+  EXPECT_LE(Transaction(tables, Access::Read).Rows(1, "SELECT digest FROM tokens").size(),
+            4 * limits::SessionsPerAccount + 4);
 }
 
 TEST_P(SignIn, AnAuthCodeWorksOnceAndEachTokenOnlyForItsPurpose) {

@@ -43,6 +43,7 @@ TEST_P(Repeats, AreKeptOnAStoreThatAnEarlierServerMade) {
     Store earlier(store.Location());
     Transaction transaction(earlier, Access::Exclusive);
     transaction.Run("DROP TABLE repeats");
+    transaction.Run("DROP INDEX tokens_by_account");
     transaction.Run("UPDATE schema_version SET version = 1");
     transaction.Commit();
   }

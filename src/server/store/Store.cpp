@@ -1,5 +1,7 @@
 #include "server/store/Store.h"
 
+#include <span>
+
 #include "server/store/Transaction.h"
 
 namespace kestrapine::server {
@@ -34,11 +36,14 @@ constexpr Sql Schema[] = {
 
 /// What each version adds to the one before, from version 2 on. A store of an earlier version is brought
 /// up to date when it is opened.
-constexpr Sql Upgrades[][3] = {
-    {"CREATE TABLE repeats (subject TEXT PRIMARY KEY, request TEXT NOT NULL, answer TEXT NOT NULL,"
-     " expires BIGINT NOT NULL)",
-     "CREATE INDEX repeats_by_expiry ON repeats (expires)", "UPDATE schema_version SET version = 2"},
-};
+constexpr Sql Version2[] = {
+    "CREATE TABLE repeats (subject TEXT PRIMARY KEY, request TEXT NOT NULL, answer TEXT NOT NULL,"
+    " expires BIGINT NOT NULL)",
+    "CREATE INDEX repeats_by_expiry ON repeats (expires)", "UPDATE schema_version SET version = 2"};
+/// For the sessions of one account, the oldest of which go as another starts.
+constexpr Sql Version3[] = {"CREATE INDEX tokens_by_account ON tokens (uid, purpose, expires)",
+                            "UPDATE schema_version SET version = 3"};
+constexpr std::span<const Sql> Upgrades[] = {Version2, Version3};
 
 }  // namespace
 
