@@ -49,6 +49,9 @@ inline constexpr Allowance DeviceAccounts{100, std::chrono::hours(1)};
 inline constexpr Allowance Exports{20, std::chrono::hours(1)};
 inline constexpr Allowance PlayerLogRecords{60, std::chrono::hours(1)};
 inline constexpr Allowance AddressLogRecords{600, std::chrono::hours(1)};
+/// Comments, by player and by the caller's address, so that one player cannot fill an entry's comments.
+inline constexpr Allowance PlayerComments{30, std::chrono::hours(1)};
+inline constexpr Allowance AddressComments{300, std::chrono::hours(1)};
 
 /// Sessions that an account keeps for each purpose: one for each of a player's devices. The oldest goes when
 /// another starts, so that signing in again and again stores nothing more.

@@ -18,6 +18,8 @@ struct Limited {
   int granted;
   /// How many to send at once.
   int burst;
+  /// Whether it is also counted by player, so that another player tries elsewhere.
+  bool byPlayer = false;
 };
 
 class Allowances : public ServerFixture {
@@ -37,6 +39,11 @@ class Allowances : public ServerFixture {
     return "Authorization: Bearer " + player.token + "\r\n";
   }
 
+  static std::string Comment(const ApiClient& player, const std::string& entry) {
+    return HttpConnection::Format("POST", "/db/entries/en/1/" + entry + "/c",
+                                  Json{{"u", player.uid}, {"m", "Nice"}}.dump(), Bearer(player));
+  }
+
   static std::string LogRecords(const ApiClient& player, int first, int count) {
     Json patch;
     for (int i = first; i < first + count; ++i)
@@ -49,6 +56,7 @@ TEST_P(Allowances, HoldForRequestsAtOnceFromOneAddressAndLeaveOthersAlone) {
   const auto post = [](const std::string& target, const Json& body) {
     return HttpConnection::Format("POST", target, body.dump());
   };
+  const std::string entry = owner.Submit();
   const Limited cases[] = {
       // First, as the next one's guesses count here too.
       {"sign-in misses across logins", limits::AddressSignInMisses,
@@ -80,7 +88,9 @@ TEST_P(Allowances, HoldForRequestsAtOnceFromOneAddressAndLeaveOthersAlone) {
        },
        200, 30},
       {"a player's log records", limits::PlayerLogRecords, [this](int i) { return LogRecords(owner, i, 1); },
-       200, 80},
+       200, 80, true},
+      {"a player's comments", limits::PlayerComments, [&](int) { return Comment(owner, entry); }, 200, 40,
+       true},
   };
   for (const Limited& each : cases) {
     SCOPED_TRACE(each.what);
@@ -90,7 +100,8 @@ TEST_P(Allowances, HoldForRequestsAtOnceFromOneAddressAndLeaveOthersAlone) {
     const int next = each.burst;
     // A player's own allowance goes with them; another player at another address is unaffected.
     const auto elsewhere = [&](int i) {
-      return each.what.ends_with("records") ? LogRecords(other, i, 1) : each.request(i);
+      if (!each.byPlayer) return each.request(i);
+      return each.what.ends_with("comments") ? Comment(other, entry) : LogRecords(other, i, 1);
     };
     EXPECT_EQ(Burst("127.0.0.3", 1, elsewhere, next), (std::map<int, int>{{each.granted, 1}}));
     Pass(each.allowance.window);
@@ -98,18 +109,33 @@ TEST_P(Allowances, HoldForRequestsAtOnceFromOneAddressAndLeaveOthersAlone) {
   }
 }
 
-TEST_P(Allowances, LogRecordsAreAlsoCountedByAddressAcrossPlayers) {
-  const int perPlayer = limits::PlayerLogRecords.times;
+TEST_P(Allowances, LogRecordsAndCommentsAreAlsoCountedByAddressAcrossPlayers) {
   static_assert(limits::PlayerLogRecords.times <= limits::ChangesPerPatch);
-  for (int i = 0; i < limits::AddressLogRecords.times / perPlayer; ++i) {
-    const ApiClient player = NewPlayer();
-    EXPECT_EQ(Burst("127.0.0.2", 1, [&](int) { return LogRecords(player, 0, perPlayer); }),
-              (std::map<int, int>{{200, 1}}));
+  const std::string entry = owner.Submit();
+  struct Counted {
+    limits::Allowance byPlayer;
+    limits::Allowance byAddress;
+    /// A player's whole allowance, in that many requests.
+    int requests;
+    std::function<std::string(const ApiClient&)> request;
+  };
+  const Counted cases[] = {
+      {limits::PlayerLogRecords, limits::AddressLogRecords, 1,
+       [](const ApiClient& player) { return LogRecords(player, 0, limits::PlayerLogRecords.times); }},
+      {limits::PlayerComments, limits::AddressComments, limits::PlayerComments.times,
+       [&](const ApiClient& player) { return Comment(player, entry); }},
+  };
+  for (const Counted& each : cases) {
+    for (int i = 0; i < each.byAddress.times / each.byPlayer.times; ++i) {
+      const ApiClient player = NewPlayer();
+      EXPECT_EQ(Burst("127.0.0.2", each.requests, [&](int) { return each.request(player); }),
+                (std::map<int, int>{{200, each.requests}}));
+    }
+    const ApiClient late = NewPlayer();
+    const auto once = [&](int) { return each.request(late); };
+    EXPECT_EQ(Burst("127.0.0.2", 1, once), (std::map<int, int>{{429, 1}}));
+    EXPECT_EQ(Burst("127.0.0.3", 1, once), (std::map<int, int>{{200, 1}}));
   }
-  const ApiClient late = NewPlayer();
-  const auto record = [&](int) { return LogRecords(late, 0, 1); };
-  EXPECT_EQ(Burst("127.0.0.2", 1, record), (std::map<int, int>{{429, 1}}));
-  EXPECT_EQ(Burst("127.0.0.3", 1, record), (std::map<int, int>{{200, 1}}));
 }
 
 ON_BOTH_STORES(Allowances);

@@ -147,6 +147,8 @@ class Writer {
     const std::string key = asked ? CheckAskedKey(comments, *asked, last) : NextKeyAfter(last);
     const std::int64_t held = IntegerOf(tree.Read(count));
     Require(held < limits::CommentsPerEntry, Status::TooLarge, "the entry takes no more comments");
+    Throttle("comments " + uid, limits::PlayerComments, now).Take(transaction);
+    Throttle("comments from " + caller.Address(), limits::AddressComments, now).Take(transaction);
     tree.Write({{comments / key, record}, {count, held + 1}});
     return key;
   }
