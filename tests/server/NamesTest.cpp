@@ -43,6 +43,21 @@ TEST_P(Names, ANameWithControlsOrTurnsOfDirectionIsRefused) {
   }
 }
 
+TEST_P(Names, AProfileNameThatAPlayerCouldNotSetIsNotCopied) {
+  const std::string entry = owner.Submit();
+  const std::string comments = "/db/entries/en/1/" + entry + "/c";
+  // As an operator may have set them, or a player before names were checked.
+  for (const char* stored :
+       {R"("Old\u202eName")", R"("Ada\u0007")", R"("A name far longer than any player may set")"}) {
+    SCOPED_TRACE(stored);
+    ApiClient player = NewPlayer();
+    backend.Set("users/" + player.uid + "/n", stored);
+    const std::string key = player.Call("POST", comments, {{"u", "$me"}, {"n", "Bea"}, {"m", "Nice"}})["key"];
+    EXPECT_EQ(Stored(comments.substr(4) + "/" + key), (Json{{"u", player.uid}, {"m", "Nice"}}));
+    EXPECT_EQ(Stored("meta/en/1/" + player.Submit() + "/n"), nullptr);
+  }
+}
+
 ON_BOTH_STORES(Names);
 
 }  // namespace

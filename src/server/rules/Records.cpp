@@ -52,6 +52,15 @@ void CheckProfileField(std::string_view name, const Json& value) {
   throw Refusal(Status::Forbidden, "only 'n', 'uid' and 'ui' of a profile can be written");
 }
 
+bool IsProfileName(const Json& name) {
+  try {
+    CheckProfileField(Name.name, name);
+    return name.is_string();
+  } catch (const Refusal&) {
+    return false;
+  }
+}
+
 void CheckSummary(const Json& summary) {
   Require(!summary.contains("rk") && !summary.contains("p"), Status::Forbidden, "the server ranks entries");
   CheckRecord(summary, {Author,

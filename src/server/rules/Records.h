@@ -6,6 +6,9 @@
 namespace kestrapine::server {
 
 void CheckProfileField(std::string_view name, const Json& value);
+/// Whether a player could set this profile name today: one stored otherwise, as by an operator or before a
+/// rule, is not shown under what others read.
+bool IsProfileName(const Json& name);
 void CheckSummary(const Json& summary);
 void CheckLayout(const Json& layout);
 void CheckComment(const Json& comment);

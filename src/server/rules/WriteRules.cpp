@@ -222,7 +222,7 @@ class Writer {
   /// Whatever name it was sent with, a record that others read bears its author's profile name, or none.
   Json UnderOwnName(Json record) {
     const Json name = tree.Read({"users", caller.Uid(), "n"});
-    if (name.is_string()) {
+    if (IsProfileName(name)) {
       record["n"] = name;
     } else {
       record.erase("n");
