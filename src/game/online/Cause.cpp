@@ -15,7 +15,7 @@ struct Words {
 };
 
 /// In the order of `Cause::Kind`.
-constexpr std::array<Words, 16> WordsOf = {{
+constexpr std::array<Words, 17> WordsOf = {{
     {"", ""},
     {"required_connection", "ui.popup.error.required_connection"},
     {"unreachable", "ui.popup.error.unreachable"},
@@ -27,6 +27,7 @@ constexpr std::array<Words, 16> WordsOf = {{
     {"not_allowed", "ui.popup.error.not_allowed"},
     {"throttled", "ui.popup.error.throttled"},
     {"too_large", "ui.popup.error.too_large"},
+    {"entry_full", "ui.popup.error.entry_full"},
     {"conflict", "ui.popup.error.conflict"},
     {"entry_gone", "ui.popup.error.entry_gone"},
     {"contest_closed", "ui.popup.contest.vote_late.msg"},
@@ -59,7 +60,8 @@ Cause Cause::Of(const Failure& failure, Asked asked) {
       if (asked == Asked::Vote) return Kind::ContestClosed;
       return asked == Asked::SavedGame ? Kind::PlayedLonger : Kind::Conflict;
     case static_cast<int>(Status::TooLarge):
-      return Kind::TooLarge;
+      // The game sends no comment longer than the server takes.
+      return asked == Asked::Vote ? Kind::EntryFull : Kind::TooLarge;
     case static_cast<int>(Status::Throttled):
       return Kind::Throttled;
     default:

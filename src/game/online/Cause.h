@@ -40,6 +40,8 @@ class Cause {
     NotAllowed,
     Throttled,
     TooLarge,
+    /// A comment to an entry that holds as many as it takes.
+    EntryFull,
     /// Already done, perhaps on another device.
     Conflict,
     EntryGone,

@@ -9,11 +9,11 @@ namespace kestrapine {
 namespace {
 
 /// Why a request of the contest fails.
-enum class Cause { Offline, Silent, ServerDown, AlreadyEntered, TooLarge, Withdrawn };
+enum class Cause { Offline, Silent, ServerDown, AlreadyEntered, TooLarge, Withdrawn, EntryFull };
 
 const char* NameOf(Cause cause) {
-  return std::array{"Offline", "Silent", "ServerDown", "AlreadyEntered", "TooLarge", "Withdrawn"}.at(
-      static_cast<int>(cause));
+  return std::array{"Offline", "Silent", "ServerDown", "AlreadyEntered", "TooLarge", "Withdrawn", "EntryFull"}
+      .at(static_cast<int>(cause));
 }
 
 struct Told {
@@ -29,7 +29,8 @@ const std::map<std::string, std::map<Cause, Told>> Expected = {
       {Cause::AlreadyEntered,
        {"Not entered", "You've already entered this contest, perhaps from another device."}},
       {Cause::TooLarge, {"Not entered", "This is too large to send. Make it smaller and try again."}},
-      {Cause::Withdrawn, {"Something went wrong", "This entry has been withdrawn from the contest."}}}},
+      {Cause::Withdrawn, {"Something went wrong", "This entry has been withdrawn from the contest."}},
+      {Cause::EntryFull, {"Something went wrong", "This entry takes no more comments."}}}},
     {"Korean",
      {{Cause::Offline,
        {"문제가 발생했어요", "인터넷 연결이 필요해요. 연결 상태를 확인하고 다시 시도해 주세요."}},
@@ -40,7 +41,8 @@ const std::map<std::string, std::map<Cause, Told>> Expected = {
        {"출품하지 못했어요", "이미 이 콘테스트에 출품했어요. 다른 기기에서 출품했을 수 있어요."}},
       {Cause::TooLarge,
        {"출품하지 못했어요", "용량이 너무 커서 보낼 수 없어요. 줄인 다음 다시 시도해 주세요."}},
-      {Cause::Withdrawn, {"문제가 발생했어요", "출품이 취소된 작품이에요."}}}},
+      {Cause::Withdrawn, {"문제가 발생했어요", "출품이 취소된 작품이에요."}},
+      {Cause::EntryFull, {"문제가 발생했어요", "이 작품에는 더 이상 댓글을 남길 수 없어요."}}}},
 };
 
 /// What the network or the server said, which goes to the log and not to the player.
@@ -49,7 +51,8 @@ const std::map<Cause, std::string> RawWords = {{Cause::Offline, "the network is 
                                                {Cause::ServerDown, "Couldn't connect to server"},
                                                {Cause::AlreadyEntered, "a player has one entry in a contest"},
                                                {Cause::TooLarge, "the layout is too large"},
-                                               {Cause::Withdrawn, "no such entry"}};
+                                               {Cause::Withdrawn, "no such entry"},
+                                               {Cause::EntryFull, "the entry takes no more comments"}};
 
 using Case = std::tuple<std::string, Cause>;
 
@@ -90,14 +93,28 @@ class FailureTexts : public testing::TestWithParam<Case> {
     return Alert();
   }
 
-  Told LikeAWithdrawnEntry() {
+  /// Opens a rival's entry; gives the rival and the entry's key.
+  std::pair<ApiClient, std::string> OpenRivalsEntry() {
     ApiClient rival = server.NewRival();
     const std::string key = rival.Call("POST", "/entry-keys/" + Code() + "/1")["key"];
     rival.Call("PATCH", "/db", InContest(ApiClient::Submission(key)));
     player.Tap("shuffleButton");
     OpenEntry(player, "Harbour");
+    return {std::move(rival), key};
+  }
+
+  Told LikeAWithdrawnEntry() {
+    auto [rival, key] = OpenRivalsEntry();
     rival.Call("PATCH", "/db", InContest(ApiClient::Withdrawal(key)));
     player.Tap("likeButton");
+    return Alert();
+  }
+
+  /// The comment is short: the entry holds as many as it takes.
+  Told CommentOnAFullEntry() {
+    const std::string key = OpenRivalsEntry().second;
+    server.Set("meta/" + Code() + "/1/" + key + "/c", server::limits::CommentsPerEntry);
+    WriteComment(player, "Lovely");
     return Alert();
   }
 
@@ -118,7 +135,9 @@ class FailureTexts : public testing::TestWithParam<Case> {
 
 TEST_P(FailureTexts, EachCauseHasItsOwnTextInTheLanguageAndTheRawWordsAreLogged) {
   OpenContests(player);
-  const Told told = Why() == Cause::Withdrawn ? LikeAWithdrawnEntry() : TryToEnter();
+  const Told told = Why() == Cause::Withdrawn   ? LikeAWithdrawnEntry()
+                    : Why() == Cause::EntryFull ? CommentOnAFullEntry()
+                                                : TryToEnter();
   const Told& expected = Expected.at(Language()).at(Why());
   EXPECT_EQ(told.title, expected.title);
   EXPECT_EQ(told.message, expected.message);
@@ -136,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(In, FailureTexts,
                          testing::Combine(testing::Values("English", "Korean"),
                                           testing::Values(Cause::Offline, Cause::Silent, Cause::ServerDown,
                                                           Cause::AlreadyEntered, Cause::TooLarge,
-                                                          Cause::Withdrawn)),
+                                                          Cause::Withdrawn, Cause::EntryFull)),
                          [](const testing::TestParamInfo<Case>& info) {
                            return std::get<0>(info.param) + NameOf(std::get<1>(info.param));
                          });
