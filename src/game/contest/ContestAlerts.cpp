@@ -15,6 +15,11 @@ Popup& AlertError(const std::string& message) {
 
 void ContestAlerts::RequestFailed(const Cause& cause) {
   if (cause == Cause::Kind::ContestClosed) return VotingEnded();
+  // As the profile, where the player renames, tells it.
+  if (cause == Cause::Kind::NameRefused) {
+    PopupManager::Instance()->Alert(Locale::Get("ui.popup.check_nickname.refused.title"), cause.Text());
+    return;
+  }
   static Ref<Popup> alert;
   if (!alert) alert = AlertError(cause.Text());
 }

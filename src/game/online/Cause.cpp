@@ -15,7 +15,7 @@ struct Words {
 };
 
 /// In the order of `Cause::Kind`.
-constexpr std::array<Words, 17> WordsOf = {{
+constexpr std::array<Words, 18> WordsOf = {{
     {"", ""},
     {"required_connection", "ui.popup.error.required_connection"},
     {"unreachable", "ui.popup.error.unreachable"},
@@ -28,6 +28,7 @@ constexpr std::array<Words, 17> WordsOf = {{
     {"throttled", "ui.popup.error.throttled"},
     {"too_large", "ui.popup.error.too_large"},
     {"entry_full", "ui.popup.error.entry_full"},
+    {"name_refused", "ui.popup.check_nickname.refused.msg"},
     {"conflict", "ui.popup.error.conflict"},
     {"entry_gone", "ui.popup.error.entry_gone"},
     {"contest_closed", "ui.popup.contest.vote_late.msg"},
@@ -62,6 +63,8 @@ Cause Cause::Of(const Failure& failure, Asked asked) {
     case static_cast<int>(Status::TooLarge):
       // The game sends no comment longer than the server takes.
       return asked == Asked::Vote ? Kind::EntryFull : Kind::TooLarge;
+    case RefusedName:
+      return Kind::NameRefused;
     case static_cast<int>(Status::Throttled):
       return Kind::Throttled;
     default:

@@ -42,6 +42,9 @@ class Cause {
     TooLarge,
     /// A comment to an entry that holds as many as it takes.
     EntryFull,
+    /// The player's name, which the game keeps on the server before it writes a comment or an entry, is one
+    /// that a name may not be.
+    NameRefused,
     /// Already done, perhaps on another device.
     Conflict,
     EntryGone,
@@ -50,6 +53,9 @@ class Cause {
     /// The cloud holds a save that was played for longer.
     PlayedLonger,
   };
+
+  /// The code of the failure that the game gives itself for a name that the server would refuse.
+  static constexpr int RefusedName = -20;
 
   constexpr Cause() = default;
   constexpr Cause(Kind kind) : kind(kind) {}

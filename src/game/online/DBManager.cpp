@@ -9,6 +9,7 @@
 #include "platform/backend/Auth.h"
 #include "platform/backend/Database.h"
 #include "platform/gameservice/GameService.h"
+#include "server/Names.h"
 
 namespace kestrapine {
 namespace {
@@ -128,6 +129,8 @@ Routine DBManager::WriteUserName(std::string userName) {
 Routine DBManager::KeepNameOnServer() {
   const std::string name = PlayData::UserName();
   if (name.empty() || (name == nameOnServer && nameOwner == UserID())) co_return;
+  // A save from before names were checked may hold one that the server refuses: the player renames.
+  if (!server::IsShowableName(name)) throw Failed{{"the player's name is refused", Cause::RefusedName}};
   co_await WriteUserName(name);
 }
 

@@ -50,5 +50,26 @@ TEST(ProfileName, ANameThatTurnsTheTextIsRefusedAndANewOneSignsCommentsAndEntrie
   EXPECT_EQ(player.Text("commentList/content/item/byline/nameText"), "Brand New");
 }
 
+TEST(ProfileName, ASavedNameThatIsRefusedIsToldAsSuchWhenThePlayerCommentsOrEnters) {
+  const ContestServer server;
+  const std::string barn = server.AddEntry("Barn");
+  // Saved before names were checked.
+  Player player = ContestantWith(DecoratedSlot("Pier"), server.Url(), {}, {{"userName", "Old\u202EName"}});
+
+  OpenContests(player);
+  OpenEntry(player, "Barn");
+  WriteComment(player, "Lovely");
+  player.WaitFor("AlertPopup/card");
+  EXPECT_EQ(player.Text("AlertPopup/card/titleText"), "Nickname not allowed");
+  EXPECT_EQ(DismissAlert(player), Refused);
+  CloseEntry(player);
+
+  ChooseEntry(player);
+  EXPECT_EQ(DismissAlert(player), Refused);
+  EXPECT_EQ(server.Get("meta/en/1/" + barn + "/c"), 0);
+  EXPECT_EQ(server.Get("meta/en/1").size(), 1) << "only the rival's entry";
+  player.TakeErrors();
+}
+
 }  // namespace
 }  // namespace kestrapine

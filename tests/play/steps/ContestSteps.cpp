@@ -42,10 +42,10 @@ Player Contestant(const std::string& title, const std::string& serverUrl, Player
   return ContestantWith(DecoratedSlot(title), serverUrl, std::move(options));
 }
 
-Player ContestantWith(const Json& slot, const std::string& serverUrl, PlayerOptions options) {
+Player ContestantWith(const Json& slot, const std::string& serverUrl, PlayerOptions options, Json save) {
   if (!serverUrl.empty()) options.arguments.insert(options.arguments.end(), {"--server", serverUrl});
   options.prefs.emplace("contest.guide", 1);
-  const Json save = {{"myDioramas", Json::array({slot})}};
+  save["myDioramas"] = Json::array({slot});
   Player player = PlayerInMain({.save = save}, std::move(options));
   Files::Write(player.DataFolder() / "images/mydiorama0.png",
                Picture({64, 64}, Color::Hex(0x2FBFB0)).ToPng());

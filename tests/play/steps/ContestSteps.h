@@ -11,8 +11,9 @@ namespace kestrapine {
 /// A player at the catalogue who has read the contest's guide, and whose first slot holds a decorated and
 /// photographed diorama. Without an address the game runs its own back end.
 Player Contestant(const std::string& title, const std::string& serverUrl = "", PlayerOptions options = {});
-/// The same, with another first slot.
-Player ContestantWith(const Json& slot, const std::string& serverUrl = "", PlayerOptions options = {});
+/// The same, with another first slot, and further members of the save.
+Player ContestantWith(const Json& slot, const std::string& serverUrl = "", PlayerOptions options = {},
+                      Json save = Json::object());
 /// A slot that holds a plate with a stack of boxes on it.
 Json DecoratedSlot(const std::string& title, int boxes = 1);
 
