@@ -3,10 +3,9 @@
 #include <map>
 #include <string>
 
-namespace kestrapine::content {
+#include "content/kit/Outputs.h"
 
-/// Files by their path in the baked folder, extension included.
-using Outputs = std::map<std::string, std::string>;
+namespace kestrapine::content {
 
 /// Enters a set of the interface's pictures in the game. content/pictures defines one at namespace scope
 /// for each of its files; the baker paints each set in a step of its own.

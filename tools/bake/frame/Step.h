@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "bake/frame/Fingerprint.h"
+#include "content/kit/Outputs.h"
 
 namespace kestrapine::bake {
 
-/// Files by their path in the baked folder, extension included: `outputs["Sounds/tap.wav"] = bytes`.
-using Outputs = std::map<std::string, std::string>;
+using content::Outputs;
 
 /// One unit of baking. It is skipped while its inputs are as they were and its outputs are still there.
 struct Step {
