@@ -37,7 +37,7 @@ void ContestAlerts::EntryMissing(const std::string& entryKey) {
 
 void ContestAlerts::VotingEnded() {
   static Ref<Popup> alert;
-  if (!alert) alert = AlertError(Locale::Get("ui.popup.contest.vote_late.msg"));
+  if (!alert) alert = AlertError(Cause(Cause::Kind::ContestClosed).Text());
 }
 
 }  // namespace kestrapine

@@ -1,6 +1,8 @@
 #include "game/online/Cause.h"
 
-#include <array>
+#include <stdexcept>
+
+#include <fmt/format.h>
 
 #include "game/text/Locale.h"
 #include "platform/network/Network.h"
@@ -14,30 +16,48 @@ struct Words {
   const char* textKey;
 };
 
-/// In the order of `Cause::Kind`.
-constexpr std::array<Words, 18> WordsOf = {{
-    {"", ""},
-    {"required_connection", "ui.popup.error.required_connection"},
-    {"unreachable", "ui.popup.error.unreachable"},
-    {"timed_out", "ui.popup.error.timed_out"},
-    {"server", "ui.popup.error.server"},
-    {"signed_out", "ui.popup.error.signed_out"},
-    {"wrong_password", "ui.popup.error.wrong_password"},
-    {"cancelled", "ui.popup.error.cancelled"},
-    {"not_allowed", "ui.popup.error.not_allowed"},
-    {"throttled", "ui.popup.error.throttled"},
-    {"too_large", "ui.popup.error.too_large"},
-    {"entry_full", "ui.popup.error.entry_full"},
-    {"name_refused", "ui.popup.check_nickname.refused.msg"},
-    {"conflict", "ui.popup.error.conflict"},
-    {"entry_gone", "ui.popup.error.entry_gone"},
-    {"contest_closed", "ui.popup.contest.vote_late.msg"},
-    {"nothing_saved", ""},
-    {"cloud_played_longer", "ui.popup.error.cloud_played_longer"},
-}};
-
-const Words& WordsFor(Cause::Kind kind) {
-  return WordsOf.at(static_cast<std::size_t>(kind));
+// A switch with no default, so that the compiler names a kind left out.
+Words WordsFor(Cause::Kind kind) {
+  using Kind = Cause::Kind;
+  switch (kind) {
+    case Kind::None:
+      return {"", ""};
+    case Kind::Offline:
+      return {"required_connection", "ui.popup.error.required_connection"};
+    case Kind::Unreachable:
+      return {"unreachable", "ui.popup.error.unreachable"};
+    case Kind::TimedOut:
+      return {"timed_out", "ui.popup.error.timed_out"};
+    case Kind::Server:
+      return {"server", "ui.popup.error.server"};
+    case Kind::SignedOut:
+      return {"signed_out", "ui.popup.error.signed_out"};
+    case Kind::WrongPassword:
+      return {"wrong_password", "ui.popup.error.wrong_password"};
+    case Kind::Cancelled:
+      return {"cancelled", "ui.popup.error.cancelled"};
+    case Kind::NotAllowed:
+      return {"not_allowed", "ui.popup.error.not_allowed"};
+    case Kind::Throttled:
+      return {"throttled", "ui.popup.error.throttled"};
+    case Kind::TooLarge:
+      return {"too_large", "ui.popup.error.too_large"};
+    case Kind::EntryFull:
+      return {"entry_full", "ui.popup.error.entry_full"};
+    case Kind::NameRefused:
+      return {"name_refused", "ui.popup.check_nickname.refused.msg"};
+    case Kind::Conflict:
+      return {"conflict", "ui.popup.error.conflict"};
+    case Kind::EntryGone:
+      return {"entry_gone", "ui.popup.error.entry_gone"};
+    case Kind::ContestClosed:
+      return {"contest_closed", "ui.popup.contest.vote_late.msg"};
+    case Kind::NothingSaved:
+      return {"nothing_saved", ""};
+    case Kind::PlayedLonger:
+      return {"cloud_played_longer", "ui.popup.error.cloud_played_longer"};
+  }
+  throw std::invalid_argument(fmt::format("no words for cause {}", static_cast<int>(kind)));
 }
 
 }  // namespace
@@ -55,7 +75,8 @@ Cause Cause::Of(const Failure& failure, Asked asked) {
       return Kind::NotAllowed;
     case static_cast<int>(Status::NotFound):
       if (asked == Asked::Contest || asked == Asked::Vote) return Kind::EntryGone;
-      // Elsewhere the game asked for a route that this server does not have.
+      // Elsewhere it is a gift or a picture that is no longer there, or a route that this server lacks:
+      // nothing the player can mend, so it is told as the server's fault.
       return asked == Asked::SavedGame ? Kind::NothingSaved : Kind::Server;
     case static_cast<int>(Status::Conflict):
       if (asked == Asked::Vote) return Kind::ContestClosed;

@@ -32,7 +32,8 @@ class Cause {
     Offline,
     Unreachable,
     TimedOut,
-    /// A fault of the server, or an answer that the game cannot read.
+    /// A fault of the server, an answer that the game cannot read, or something outside a contest or a
+    /// saved game that the server does not have.
     Server,
     SignedOut,
     WrongPassword,

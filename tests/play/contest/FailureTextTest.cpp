@@ -9,11 +9,11 @@ namespace kestrapine {
 namespace {
 
 /// Why a request of the contest fails.
-enum class Cause { Offline, Silent, ServerDown, AlreadyEntered, TooLarge, Withdrawn, EntryFull };
+enum class Mishap { Offline, Silent, ServerDown, AlreadyEntered, TooLarge, Withdrawn, EntryFull };
 
-const char* NameOf(Cause cause) {
+const char* NameOf(Mishap mishap) {
   return std::array{"Offline", "Silent", "ServerDown", "AlreadyEntered", "TooLarge", "Withdrawn", "EntryFull"}
-      .at(static_cast<int>(cause));
+      .at(static_cast<int>(mishap));
 }
 
 struct Told {
@@ -21,45 +21,46 @@ struct Told {
   std::string message;
 };
 
-const std::map<std::string, std::map<Cause, Told>> Expected = {
+const std::map<std::string, std::map<Mishap, Told>> Expected = {
     {"English",
-     {{Cause::Offline, {"Something went wrong", ConnectionError}},
-      {Cause::Silent, {"Something went wrong", ServerTimedOut}},
-      {Cause::ServerDown, {"Something went wrong", ServerUnreachable}},
-      {Cause::AlreadyEntered,
+     {{Mishap::Offline, {"Something went wrong", ConnectionError}},
+      {Mishap::Silent, {"Something went wrong", ServerTimedOut}},
+      {Mishap::ServerDown, {"Something went wrong", ServerUnreachable}},
+      {Mishap::AlreadyEntered,
        {"Not entered", "You've already entered this contest, perhaps from another device."}},
-      {Cause::TooLarge, {"Not entered", "This is too large to send. Make it smaller and try again."}},
-      {Cause::Withdrawn, {"Something went wrong", "This entry has been withdrawn from the contest."}},
-      {Cause::EntryFull, {"Something went wrong", "This entry takes no more comments."}}}},
+      {Mishap::TooLarge, {"Not entered", "This is too large to send. Make it smaller and try again."}},
+      {Mishap::Withdrawn, {"Something went wrong", "This entry has been withdrawn from the contest."}},
+      {Mishap::EntryFull, {"Something went wrong", "This entry takes no more comments."}}}},
     {"Korean",
-     {{Cause::Offline,
+     {{Mishap::Offline,
        {"문제가 발생했어요", "인터넷 연결이 필요해요. 연결 상태를 확인하고 다시 시도해 주세요."}},
-      {Cause::Silent, {"문제가 발생했어요", "서버 응답 시간이 초과됐어요. 다시 시도해 주세요."}},
-      {Cause::ServerDown,
+      {Mishap::Silent, {"문제가 발생했어요", "서버 응답 시간이 초과됐어요. 다시 시도해 주세요."}},
+      {Mishap::ServerDown,
        {"문제가 발생했어요", "지금은 게임 서버에 연결할 수 없어요. 잠시 후 다시 시도해 주세요."}},
-      {Cause::AlreadyEntered,
+      {Mishap::AlreadyEntered,
        {"출품하지 못했어요", "이미 이 콘테스트에 출품했어요. 다른 기기에서 출품했을 수 있어요."}},
-      {Cause::TooLarge,
+      {Mishap::TooLarge,
        {"출품하지 못했어요", "용량이 너무 커서 보낼 수 없어요. 줄인 다음 다시 시도해 주세요."}},
-      {Cause::Withdrawn, {"문제가 발생했어요", "출품이 취소된 작품이에요."}},
-      {Cause::EntryFull, {"문제가 발생했어요", "이 작품에는 더 이상 댓글을 남길 수 없어요."}}}},
+      {Mishap::Withdrawn, {"문제가 발생했어요", "출품이 취소된 작품이에요."}},
+      {Mishap::EntryFull, {"문제가 발생했어요", "이 작품에는 더 이상 댓글을 남길 수 없어요."}}}},
 };
 
 /// What the network or the server said, which goes to the log and not to the player.
-const std::map<Cause, std::string> RawWords = {{Cause::Offline, "the network is unreachable"},
-                                               {Cause::Silent, "the request timed out"},
-                                               {Cause::ServerDown, "Couldn't connect to server"},
-                                               {Cause::AlreadyEntered, "a player has one entry in a contest"},
-                                               {Cause::TooLarge, "the layout is too large"},
-                                               {Cause::Withdrawn, "no such entry"},
-                                               {Cause::EntryFull, "the entry takes no more comments"}};
+const std::map<Mishap, std::string> RawWords = {
+    {Mishap::Offline, "the network is unreachable"},
+    {Mishap::Silent, "the request timed out"},
+    {Mishap::ServerDown, "Couldn't connect to server"},
+    {Mishap::AlreadyEntered, "a player has one entry in a contest"},
+    {Mishap::TooLarge, "the layout is too large"},
+    {Mishap::Withdrawn, "no such entry"},
+    {Mishap::EntryFull, "the entry takes no more comments"}};
 
-using Case = std::tuple<std::string, Cause>;
+using Case = std::tuple<std::string, Mishap>;
 
 class FailureTexts : public testing::TestWithParam<Case> {
  protected:
   const std::string& Language() const { return std::get<0>(GetParam()); }
-  Cause Why() const { return std::get<1>(GetParam()); }
+  Mishap Why() const { return std::get<1>(GetParam()); }
   std::string Code() const { return Language() == "Korean" ? "ko" : "en"; }
 
   /// The same patch in the contest of the player's language.
@@ -81,13 +82,13 @@ class FailureTexts : public testing::TestWithParam<Case> {
   }
 
   Told TryToEnter() {
-    if (Why() == Cause::Offline) player.Do("network off");
-    if (Why() == Cause::Silent) player.Do("network hold");
-    if (Why() == Cause::ServerDown) server.Stop();
+    if (Why() == Mishap::Offline) player.Do("network off");
+    if (Why() == Mishap::Silent) player.Do("network hold");
+    if (Why() == Mishap::ServerDown) server.Stop();
     player.Tap("submitButton");
-    if (Why() == Cause::AlreadyEntered || Why() == Cause::TooLarge) {
+    if (Why() == Mishap::AlreadyEntered || Why() == Mishap::TooLarge) {
       player.Tap("slot0");
-      if (Why() == Cause::AlreadyEntered) EnterFromAnotherDevice();
+      if (Why() == Mishap::AlreadyEntered) EnterFromAnotherDevice();
       player.Tap("MyDioramaSlotPopup/card/confirmButton");
     }
     return Alert();
@@ -129,15 +130,15 @@ class FailureTexts : public testing::TestWithParam<Case> {
 
   ContestServer server;
   Player player =
-      ContestantWith(DecoratedSlot("Pier", Why() == Cause::TooLarge ? server::limits::LayoutItems : 1),
+      ContestantWith(DecoratedSlot("Pier", Why() == Mishap::TooLarge ? server::limits::LayoutItems : 1),
                      server.Url(), {.arguments = {"--language", Language()}});
 };
 
 TEST_P(FailureTexts, EachCauseHasItsOwnTextInTheLanguageAndTheRawWordsAreLogged) {
   OpenContests(player);
-  const Told told = Why() == Cause::Withdrawn   ? LikeAWithdrawnEntry()
-                    : Why() == Cause::EntryFull ? CommentOnAFullEntry()
-                                                : TryToEnter();
+  const Told told = Why() == Mishap::Withdrawn   ? LikeAWithdrawnEntry()
+                    : Why() == Mishap::EntryFull ? CommentOnAFullEntry()
+                                                 : TryToEnter();
   const Told& expected = Expected.at(Language()).at(Why());
   EXPECT_EQ(told.title, expected.title);
   EXPECT_EQ(told.message, expected.message);
@@ -153,9 +154,9 @@ TEST_P(FailureTexts, EachCauseHasItsOwnTextInTheLanguageAndTheRawWordsAreLogged)
 
 INSTANTIATE_TEST_SUITE_P(In, FailureTexts,
                          testing::Combine(testing::Values("English", "Korean"),
-                                          testing::Values(Cause::Offline, Cause::Silent, Cause::ServerDown,
-                                                          Cause::AlreadyEntered, Cause::TooLarge,
-                                                          Cause::Withdrawn, Cause::EntryFull)),
+                                          testing::Values(Mishap::Offline, Mishap::Silent, Mishap::ServerDown,
+                                                          Mishap::AlreadyEntered, Mishap::TooLarge,
+                                                          Mishap::Withdrawn, Mishap::EntryFull)),
                          [](const testing::TestParamInfo<Case>& info) {
                            return std::get<0>(info.param) + NameOf(std::get<1>(info.param));
                          });
