@@ -28,8 +28,10 @@ std::optional<std::string> Repeats::Earlier() const {
 }
 
 void Repeats::Remember(const std::string& answer, Time now) const {
-  transaction.Run("INSERT INTO repeats VALUES (:1, :2, :3, :4)",
-                  {subject, request, answer, ToStored(now + Lifetime)});
+  transaction.Run(
+      "INSERT INTO repeats VALUES (:1, :2, :3, :4) ON CONFLICT (subject) DO UPDATE"
+      " SET answer = excluded.answer, expires = excluded.expires",
+      {subject, request, answer, ToStored(now + Lifetime)});
 }
 
 void Repeats::ForgetExpired(Transaction& transaction, Time now) {

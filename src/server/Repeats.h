@@ -19,7 +19,7 @@ class Repeats {
 
   /// The first answer, when the key has been answered. Throws a `Refusal` when it came with another request.
   std::optional<std::string> Earlier() const;
-  /// In the same transaction as the write that it answers.
+  /// In the same transaction as the write that it answers. Takes the place of an earlier answer.
   void Remember(const std::string& answer, Time now) const;
 
   static void ForgetExpired(Transaction& transaction, Time now);

@@ -38,6 +38,43 @@ TEST_P(Repeats, ACommentSentAgainUnderItsKeyIsStoredOnceAndKeepsItsPlace) {
   EXPECT_EQ(Stored("meta/en/1/" + entry + "/c"), 3);
 }
 
+TEST_P(Repeats, AreAnsweredAsNewSendsOnceTheFirstCommentHasGone) {
+  struct Case {
+    const char* name;
+    bool withdrawn;
+    int status;
+    Json commentsLeft;
+  };
+  for (const Case& gone :
+       {Case{"withdrawn with its entry", true, 404, nullptr}, Case{"removed by its author", false, 200, 1}}) {
+    SCOPED_TRACE(gone.name);
+    const std::string entry = owner.Submit();
+    const std::string comments = "/db/entries/en/1/" + entry + "/c";
+    const std::string body = Json{{"u", "$me"}, {"m", "Held one"}}.dump();
+    const std::string sendKey = std::string("Idempotency-Key: send-") + (gone.withdrawn ? "w" : "r") + "\r\n";
+    const HttpAnswer first = other.Send("POST", comments, body, sendKey);
+    ASSERT_EQ(first.status, 200) << first.body;
+    const auto firstKey = Json::parse(first.body)["key"].get<std::string>();
+    if (gone.withdrawn) {
+      owner.Call("PATCH", "/db", ApiClient::Withdrawal(entry));
+    } else {
+      other.Call("DELETE", comments + "/" + firstKey);
+    }
+
+    Pass(std::chrono::seconds(1));
+    const HttpAnswer again = other.Send("POST", comments, body, sendKey);
+    EXPECT_EQ(again.status, gone.status) << again.body;
+    EXPECT_EQ(Stored("meta/en/1/" + entry + "/c"), gone.commentsLeft);
+    if (gone.status != 200) continue;
+    const auto againKey = Json::parse(again.body)["key"].get<std::string>();
+    EXPECT_NE(againKey, firstKey);
+    EXPECT_EQ(Stored(comments.substr(4)), (Json{{againKey, {{"u", other.uid}, {"m", "Held one"}}}}));
+    // What stands now is the answer to the next repeat.
+    EXPECT_EQ(Json::parse(other.Send("POST", comments, body, sendKey).body)["key"], againKey);
+    EXPECT_EQ(Stored("meta/en/1/" + entry + "/c"), 1);
+  }
+}
+
 TEST_P(Repeats, AreKeptOnAStoreThatAnEarlierServerMade) {
   {
     Store earlier(store.Location());

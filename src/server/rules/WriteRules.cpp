@@ -271,7 +271,11 @@ std::string PostComment(Transaction& transaction, Caller& caller, const Path& co
   // Under the entry's lock, so that a repeat that arrives while the first is being written waits for it.
   const Repeats repeats(transaction, caller.Uid(), idempotencyKey,
                         comments.ToString() + ' ' + comment.dump());
-  if (std::optional<std::string> earlier = repeats.Earlier()) return *std::move(earlier);
+  // The first answer holds while its comment stands. One that went with its entry, or that its author
+  // removed, is answered as a new send would be.
+  if (std::optional<std::string> earlier = repeats.Earlier();
+      earlier && Tree(transaction).Exists(comments / *earlier))
+    return *std::move(earlier);
   std::string key = writer.PostComment(comments, comment);
   repeats.Remember(key, now);
   return key;

@@ -18,7 +18,7 @@ void ApplyPlayerChanges(Transaction& transaction, Caller& caller, const std::vec
 
 /// Adds a comment under ENTRY/c, with a key that the server makes so that it sorts after every one before it.
 /// Gives the key. Throws a `Refusal` as `ApplyPlayerChanges` does. A repeat under the same idempotency key
-/// adds nothing and gives the first one's key.
+/// adds nothing and gives the first one's key while that comment stands.
 std::string PostComment(Transaction& transaction, Caller& caller, const Path& comments, const Json& comment,
                         Time now, const std::string& idempotencyKey = "");
 
