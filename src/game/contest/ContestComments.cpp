@@ -94,8 +94,7 @@ void ContestComments::ShowList() {
   noCommentsText->SetActive(comments.empty() && takesComments);
 }
 
-void ContestComments::Report(const Failure& failure, bool isShown) {
-  const Cause cause = Cause::Of(failure, Cause::Asked::Vote);
+void ContestComments::Report(const Cause& cause, bool isShown) {
   ContestAlerts::RequestFailed(cause);
   if (!cause.EndsVoting() || !isShown) return;
   StopTakingComments(cause);
@@ -128,31 +127,67 @@ void ContestComments::AddComment(const std::string& text) {
                                                 .userIcon = PlayData::UserIcon.Get(),
                                                 .userLevel = PlayData::CurrentLevel(),
                                                 .sendKey = platform::Database::NewPushKey()};
-  const auto posted = [this] { return std::ranges::find(comments, "", &CommentData::key); };
+  std::vector<std::string> known;
+  for (const CommentData& listed : comments) known.push_back(listed.key);
 
-  const auto onPosted = [this, posted, shown = showing](const std::string& key) {
+  const auto onPosted = [this, shown = showing](const std::string& key) {
     PlayData::IncreaseStats(Statistics::ContestReplies, 1);
     if (shown != showing) return;
-    unsent = {};
-    if (const auto listed = posted(); listed != comments.end()) listed->key = key;
+    if (const auto listed = std::ranges::find(comments, "", &CommentData::key); listed != comments.end())
+      listed->key = key;
     ShowList();
-    inputField->SetText("");
-    inputField->SetInteractable(true);
+    Posted();
   };
-  // The text stays in the field, ready to be sent again.
-  const auto onFailure = [this, posted, comment, shown = showing](const Failure& failure) {
-    if (shown == showing) {
-      unsent = comment;
-      if (const auto listed = posted(); listed != comments.end()) comments.erase(listed);
-      ShowList();
-      inputField->SetInteractable(true);
-    }
-    Report(failure, shown == showing);
+  const auto onFailure = [this, comment, known, shown = showing](const Failure& failure) {
+    const Cause cause = Cause::Of(failure, Cause::Asked::Vote);
+    if (cause == Cause::Kind::TimedOut) return AfterUnansweredComment(comment, known, cause, shown);
+    if (shown == showing) Unsent(comment);
+    Report(cause, shown == showing);
   };
   DBManager::Instance()->AddComment(contestNo, entryKey, comment, {this, onPosted}, {this, onFailure});
   comments.push_back(comment);
   ShowList();
   commentList->SnapToBottom();
+}
+
+void ContestComments::AfterUnansweredComment(const CommentData& comment,
+                                             const std::vector<std::string>& known, const Cause& cause,
+                                             int shown) {
+  // The back end may have stored it though its answer did not arrive, and others may have written since:
+  // the list shows what it holds. It was stored when the back end holds the player's words under a key
+  // that was not listed when they were sent.
+  const auto onComments = [this, comment, known, cause, shown](const std::vector<CommentData>& held) {
+    const bool isStored = std::ranges::any_of(held, [&](const CommentData& candidate) {
+      return candidate.userID == comment.userID && candidate.comment == comment.comment &&
+             std::ranges::find(known, candidate.key) == known.end();
+    });
+    isStored ? PlayData::IncreaseStats(Statistics::ContestReplies, 1) : ContestAlerts::RequestFailed(cause);
+    if (shown != showing) return;
+    comments = held;
+    ShowList();
+    commentList->SnapToBottom();
+    isStored ? Posted() : Unsent(comment);
+  };
+  const auto onFailure = [this, comment, cause, shown](const Failure&) {
+    ContestAlerts::RequestFailed(cause);
+    if (shown == showing) Unsent(comment);
+  };
+  DBManager::Instance()->GetComments(contestNo, entryKey, {this, onComments}, {this, onFailure});
+}
+
+void ContestComments::Posted() {
+  unsent = {};
+  inputField->SetText("");
+  inputField->SetInteractable(true);
+}
+
+void ContestComments::Unsent(const CommentData& comment) {
+  unsent = comment;
+  if (const auto listed = std::ranges::find(comments, "", &CommentData::key); listed != comments.end()) {
+    comments.erase(listed);
+    ShowList();
+  }
+  inputField->SetInteractable(true);
 }
 
 void ContestComments::OnRemoveButtonClick(CommentListItem& item) {
@@ -181,7 +216,7 @@ void ContestComments::RemoveComment(const CommentData& comment) {
       comments.insert(comments.begin() + std::min(position, std::ssize(comments)), comment);
       ShowList();
     }
-    Report(failure, shown == showing);
+    Report(Cause::Of(failure, Cause::Asked::Vote), shown == showing);
   };
   DBManager::Instance()->RemoveComment(contestNo, entryKey, comment.key, {this, onRemoved},
                                        {this, onFailure});

@@ -37,8 +37,16 @@ class ContestComments : public Component {
   void AddComment(const std::string& text);
   void OnRemoveButtonClick(CommentListItem& item);
   void RemoveComment(const CommentData& comment);
+  /// Lists what the back end holds after a post that had no answer, with the comment when it was stored.
+  /// `known` are the keys that were listed when it was sent.
+  void AfterUnansweredComment(const CommentData& comment, const std::vector<std::string>& known,
+                              const Cause& cause, int shown);
+  /// The field is free for the next comment.
+  void Posted();
+  /// Takes the comment off the list. Its words stay in the field, ready to be sent again.
+  void Unsent(const CommentData& comment);
   /// Tells the player of a change that failed, and stops taking more when the entry no longer takes them.
-  void Report(const Failure& failure, bool isShown);
+  void Report(const Cause& cause, bool isShown);
 
   Ref<CommentList> commentList;
   Ref<Node> noCommentsText;

@@ -93,6 +93,10 @@ class DBManager : public PersistentSingleton<DBManager> {
                   Callback<const std::string&> onResult, OnFailure onFailure);
   void RemoveComment(int contestNo, const std::string& entryKey, const std::string& commentKey,
                      Callback<> onResult, OnFailure onFailure);
+  /// The comments that the back end holds for an entry, in the order that they arrived; none for an entry
+  /// that does not exist. So a comment that had no answer shows what it came to.
+  void GetComments(int contestNo, const std::string& entryKey,
+                   Callback<const std::vector<CommentData>&> onResult, OnFailure onFailure);
 
   /// Answers with the entry's key once all of it is stored. `onKey` learns the key before the entry is sent,
   /// since an entry can arrive though its answer does not.
@@ -162,6 +166,8 @@ class DBManager : public PersistentSingleton<DBManager> {
   static Routine ReadEntry(Contest contest, std::string entryKey,
                            Callback<const std::optional<ContestEntryData>&> onResult);
   static Routine ReadLike(Contest contest, std::string entryKey, Callback<bool, int> onResult);
+  static Routine ReadComments(Contest contest, std::string entryKey,
+                              Callback<const std::vector<CommentData>&> onResult);
   Routine Submit(Contest contest, ContestEntryData entry, Callback<const std::string&> onSubmitted,
                  Callback<const std::string&> onKey);
   Routine PostComment(Contest contest, std::string entryKey, CommentData comment,

@@ -238,6 +238,20 @@ void DBManager::RemoveComment(int contestNo, const std::string& entryKey, const 
       NotingClose({Lang(), contestNo}, onFailure));
 }
 
+void DBManager::GetComments(int contestNo, const std::string& entryKey,
+                            Callback<const std::vector<CommentData>&> onResult, OnFailure onFailure) {
+  Run("GetComments", ReadComments({Lang(), contestNo}, entryKey, onResult), onFailure);
+}
+
+Routine DBManager::ReadComments(Contest contest, std::string entryKey,
+                                Callback<const std::vector<CommentData>&> onResult) {
+  const Task<Snapshot> read = Database::Get(contest.Node("entries", {entryKey, "c"}));
+  std::vector<CommentData> comments;
+  for (const Snapshot& comment : Checked(co_await read).Children())
+    comments.push_back(CommentData::Create(comment));
+  onResult(comments);
+}
+
 void DBManager::SubmitMyDiorama(const ContestEntryData& entryData, Callback<const std::string&> onSubmitted,
                                 OnFailure onFailure, Callback<const std::string&> onKey) {
   Log::Info("DB.SubmitMyDiorama(): {}", entryData.entryInfo.title);

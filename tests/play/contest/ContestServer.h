@@ -21,10 +21,14 @@ class ContestServer {
   /// The first contest's entry of a new player. Gives its key.
   std::string AddEntry(const std::string& title) const {
     ApiClient rival = NewRival();
-    const std::string key = rival.ReserveKey();
+    return AddEntry(rival, title);
+  }
+  /// The same, of that player.
+  static std::string AddEntry(ApiClient& author, const std::string& title) {
+    const std::string key = author.ReserveKey();
     nlohmann::json patch = ApiClient::Submission(key);
     patch["meta/en/1/" + key]["t"] = title;
-    rival.Call("PATCH", "/db", patch);
+    author.Call("PATCH", "/db", patch);
     return key;
   }
 

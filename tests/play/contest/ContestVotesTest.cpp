@@ -101,10 +101,7 @@ TEST(ClosedContest, TakesNoHeartsOrCommentsAndItsResultsAgreeWithTheHeartsShown)
 TEST(WithdrawnEntry, TakesNoHeartsOrCommentsOnceTheBackEndHasSaidSo) {
   const ContestServer server;
   ApiClient rival = server.NewRival();
-  const std::string key = rival.ReserveKey();
-  Json patch = ApiClient::Submission(key);
-  patch["meta/en/1/" + key]["t"] = "Barn";
-  rival.Call("PATCH", "/db", patch);
+  const std::string key = ContestServer::AddEntry(rival, "Barn");
   Player liker = Contestant("Pier", server.Url());
   Player commenter = Contestant("Shed", server.Url());
   for (Player* player : {&liker, &commenter}) {
