@@ -10,10 +10,11 @@ namespace kestrapine {
 
 namespace {
 
-/// What the check says of a routine whose body is `body`.
-ChildProcess::Outcome CheckRoutine(const std::string& body) {
+/// What the check says of a routine whose body is `body`, beside a header that declares `declared`.
+ChildProcess::Outcome CheckRoutine(const std::string& body, const std::string& declared = "") {
   const TempFolder folder;
   std::ofstream(folder / "Walk.cpp") << "Routine Walk() {\n" << body << "\n}\n";
+  std::ofstream(folder / "Walk.h") << declared;
   return ChildProcess::Run(
       {(bake::RepositoryFolder() / "tools/check-awaits.pl").string(), folder.Path().string()});
 }
@@ -23,6 +24,7 @@ TEST(CheckAwaits, RefusesWhatTheCompilerDestroysTwice) {
     const char* body;
     int line;  // in the body
     const char* fault;
+    const char* declared = "";
   };
   const Case cases[] = {
       {"co_await Until([name] { return name.empty(); });", 1, "a lambda that owns its captures"},
@@ -40,15 +42,46 @@ TEST(CheckAwaits, RefusesWhatTheCompilerDestroysTwice) {
       {"if (ready) co_await Agg{owned};", 1, "a braced value"},
       {"if (ready && [name] { return name.empty(); }()) co_await NextFrame();", 1, "a lambda that owns"},
       {"for (const Row& row : co_await Read({.limit = 10})) {\n  Show(row);\n}", 1, "a braced value"},
-      {"Start([this]() -> Routine {\n  co_await Agg{owned};\n}());", 2, "a braced value"},
+      {"Start([](Walker& walker) -> Routine {\n  co_await Agg{owned};\n}(*this));", 2, "a braced value"},
+      {"#if FAST\nco_await NextFrame();\n#else\nco_await Agg{owned};\n#endif", 4, "a braced value"},
+      // What the statement builds unseen, declared in another file.
+      {"co_await Ask();", 1, "a call of Ask, whose default argument is braced",
+       "struct Query {\n  std::string order;\n};\nReady Ask(Query query = {\"u\"});"},
+      {"Use(Show(), co_await task);", 1, "a call of Show, whose default argument is braced",
+       "struct Style {\n  std::string font;\n};\nvoid Show(int size, const Style& style = {});"},
+      {"co_await Ask(QUERY(x));", 1, "the macro QUERY, which builds a braced value",
+       "#define QUERY(x) \\\n  Query { \"u\", x }"},
+      {"co_await Ask(\n    Query(\"u\", x));", 2, "Query built with parentheses, an aggregate",
+       "struct Query {\n  std::string order;\n  Ref<Node> start;\n};"},
   };
   for (const Case& fault : cases) {
     SCOPED_TRACE(fault.body);
-    const ChildProcess::Outcome outcome = CheckRoutine(fault.body);
+    const ChildProcess::Outcome outcome = CheckRoutine(fault.body, fault.declared);
     EXPECT_EQ(outcome.exitCode, 1);
     EXPECT_THAT(outcome.output,
                 testing::HasSubstr(fmt::format("Walk.cpp:{}: {}", fault.line + 1, fault.fault)));
     EXPECT_THAT(outcome.output, testing::HasSubstr("Name it in a statement of its own before the wait"));
+  }
+}
+
+TEST(CheckAwaits, RefusesWaitsThatItCannotFollow) {
+  struct Case {
+    const char* body;
+    const char* declared;
+    const char* refusal;
+  };
+  const Case cases[] = {
+      {"WAIT(query);", "#define WAIT(query) co_await Ask(query)", "Walk.h:1: the macro WAIT holds co_await"},
+      {"Start([name]() -> Routine {\n  co_await NextFrame();\n  Use(name);\n}());", "",
+       "Walk.cpp:2: a coroutine lambda with captures, called where it stands"},
+      {"Start([this]() -> Routine {\n  co_await NextFrame();\n  Use(title);\n}());", "",
+       "Walk.cpp:2: a coroutine lambda with captures, called where it stands"},
+  };
+  for (const Case& fault : cases) {
+    SCOPED_TRACE(fault.body);
+    const ChildProcess::Outcome outcome = CheckRoutine(fault.body, fault.declared);
+    EXPECT_EQ(outcome.exitCode, 1);
+    EXPECT_THAT(outcome.output, testing::HasSubstr(fault.refusal));
   }
 }
 
@@ -68,10 +101,23 @@ TEST(CheckAwaits, AllowsWhatIsNamedFirstOrOwnsNothing) {
       "Ask(query);\n"
       "    Use(Query{x});\n  }\n};\nWalker::Walker() : name{\"b\"} {}\n"
       "auto Later() -> Routine {\n  co_await Ask(query);\n  Use(Query{x});",
+      "}\nstruct Walker {\n  Routine Kept() const& {\n    co_await Ask(query);\n  }\n  Routine Moved() && {\n"
+      "    co_await Ask(query);\n  }\n  template <class T>\n  Routine Of() requires Plain<T> {\n"
+      "    co_await Ask(query);\n  }\n};\nvoid Rest() {",
+      "#if FAST\nif (ready) {\n#elif SLOW\nif (ready && late) {\n#else\nif (ready && armed) {\n#endif\n"
+      "  co_await NextFrame();\n}",
+      // A default argument or a value in parentheses whose type has a constructor is safe, and so are an
+      // aggregate with nothing in it and a macro that builds nothing; a routine keeps what it is passed.
+      "co_await Wait();\nco_await Sleep(LATER);\nco_await Ask(Named(\"u\"));\nco_await Ask(Query());\n"
+      "Start([](std::string kept) -> Routine {\n  co_await NextFrame();\n  Use(kept);\n}(name));",
   };
+  const char* const declared =
+      "struct Query {\n  std::string order;\n};\n"
+      "struct Named {\n  Named(std::string name);\n  std::string name;\n};\n"
+      "Ready Wait(const Callback<>& done = {}, Named named = {\"u\"});\n#define LATER 2\n";
   for (const char* body : bodies) {
     SCOPED_TRACE(body);
-    const ChildProcess::Outcome outcome = CheckRoutine(body);
+    const ChildProcess::Outcome outcome = CheckRoutine(body, declared);
     EXPECT_EQ(outcome.exitCode, 0);
     EXPECT_EQ(outcome.output, "");
     EXPECT_EQ(outcome.errors, "");
