@@ -20,68 +20,59 @@ ChildProcess::Outcome CheckRoutine(const std::string& body, const std::string& d
 }
 
 TEST(CheckAwaits, RefusesWhatTheCompilerDestroysTwice) {
+  static constexpr const char* nameItFirst = "Name it in a statement of its own before the wait";
   struct Case {
     const char* body;
-    int line;  // in the body
+    const char* where;
     const char* fault;
     const char* declared = "";
+    const char* advice = nameItFirst;
   };
   const Case cases[] = {
-      {"co_await Until([name] { return name.empty(); });", 1, "a lambda that owns its captures"},
-      {"co_await Until([held = std::move(target)] { return !held; });", 1, "a lambda that owns"},
-      {"co_await Until([=] { return !target; });", 1, "a lambda that owns"},
-      {"co_await Until([this, name] { return name == title; });", 1, "a lambda that owns"},
-      {"Use([name] { return name; }, co_await task);", 1, "a lambda that owns"},
-      {"co_await Agg{owned};", 1, "a braced value"},
-      {"co_await Ask({.orderChild = \"u\", .start = x});", 1, "a braced value"},
-      {"Use({.start = x}, co_await task);", 1, "a braced value"},
-      {"const Query query{.start = co_await task};", 1, "a braced value"},
+      {"co_await Until([name] { return name.empty(); });", "Walk.cpp:2", "a lambda that owns its captures"},
+      {"co_await Until([held = std::move(target)] { return !held; });", "Walk.cpp:2", "a lambda that owns"},
+      {"co_await Until([=] { return !target; });", "Walk.cpp:2", "a lambda that owns"},
+      {"co_await Until([this, name] { return name == title; });", "Walk.cpp:2", "a lambda that owns"},
+      {"Use([name] { return name; }, co_await task);", "Walk.cpp:2", "a lambda that owns"},
+      {"co_await Agg{owned};", "Walk.cpp:2", "a braced value"},
+      {"co_await Ask({.orderChild = \"u\", .start = x});", "Walk.cpp:2", "a braced value"},
+      {"Use({.start = x}, co_await task);", "Walk.cpp:2", "a braced value"},
+      {"const Query query{.start = co_await task};", "Walk.cpp:2", "a braced value"},
       {"const Rows rows = co_await Database::Read(\n    Query{\n        .orderChild = \"score\",\n"
        "        .start = last});",
-       2, "a braced value"},
-      {"if (ready) co_await Agg{owned};", 1, "a braced value"},
-      {"if (ready && [name] { return name.empty(); }()) co_await NextFrame();", 1, "a lambda that owns"},
-      {"for (const Row& row : co_await Read({.limit = 10})) {\n  Show(row);\n}", 1, "a braced value"},
-      {"Start([](Walker& walker) -> Routine {\n  co_await Agg{owned};\n}(*this));", 2, "a braced value"},
-      {"#if FAST\nco_await NextFrame();\n#else\nco_await Agg{owned};\n#endif", 4, "a braced value"},
+       "Walk.cpp:3", "a braced value"},
+      {"if (ready) co_await Agg{owned};", "Walk.cpp:2", "a braced value"},
+      {"if (ready && [name] { return name.empty(); }()) co_await NextFrame();", "Walk.cpp:2",
+       "a lambda that owns"},
+      {"for (const Row& row : co_await Read({.limit = 10})) {\n  Show(row);\n}", "Walk.cpp:2",
+       "a braced value"},
+      {"Start([](Walker& walker) -> Routine {\n  co_await Agg{owned};\n}(*this));", "Walk.cpp:3",
+       "a braced value"},
+      {"#if FAST\nco_await NextFrame();\n#else\nco_await Agg{owned};\n#endif", "Walk.cpp:5",
+       "a braced value"},
       // What the statement builds unseen, declared in another file.
-      {"co_await Ask();", 1, "a call of Ask, whose default argument is braced",
+      {"co_await Ask();", "Walk.cpp:2", "a call of Ask, whose default argument is braced",
        "struct Query {\n  std::string order;\n};\nReady Ask(Query query = {\"u\"});"},
-      {"Use(Show(), co_await task);", 1, "a call of Show, whose default argument is braced",
+      {"Use(Show(), co_await task);", "Walk.cpp:2", "a call of Show, whose default argument is braced",
        "struct Style {\n  std::string font;\n};\nvoid Show(int size, const Style& style = {});"},
-      {"co_await Ask(QUERY(x));", 1, "the macro QUERY, which builds a braced value",
+      {"co_await Ask(QUERY(x));", "Walk.cpp:2", "the macro QUERY, which builds a braced value",
        "#define QUERY(x) \\\n  Query { \"u\", x }"},
-      {"co_await Ask(\n    Query(\"u\", x));", 2, "Query built with parentheses, an aggregate",
+      {"co_await Ask(\n    Query(\"u\", x));", "Walk.cpp:3", "Query built with parentheses, an aggregate",
        "struct Query {\n  std::string order;\n  Ref<Node> start;\n};"},
+      // What the check cannot follow at all.
+      {"WAIT(query);", "Walk.h:1", "the macro WAIT holds co_await", "#define WAIT(query) co_await Ask(query)",
+       "Write the wait out"},
+      {"Start([name]() -> Routine {\n  co_await NextFrame();\n  Use(name);\n}());", "Walk.cpp:2",
+       "a coroutine lambda with captures, called where it stands", "", "Pass what it needs as parameters"},
+      {"Start([this]() -> Routine {\n  co_await NextFrame();\n  Use(title);\n}());", "Walk.cpp:2",
+       "a coroutine lambda with captures, called where it stands", "", "Pass what it needs as parameters"},
   };
   for (const Case& fault : cases) {
     SCOPED_TRACE(fault.body);
     const ChildProcess::Outcome outcome = CheckRoutine(fault.body, fault.declared);
     EXPECT_EQ(outcome.exitCode, 1);
-    EXPECT_THAT(outcome.output,
-                testing::HasSubstr(fmt::format("Walk.cpp:{}: {}", fault.line + 1, fault.fault)));
-    EXPECT_THAT(outcome.output, testing::HasSubstr("Name it in a statement of its own before the wait"));
-  }
-}
-
-TEST(CheckAwaits, RefusesWaitsThatItCannotFollow) {
-  struct Case {
-    const char* body;
-    const char* declared;
-    const char* refusal;
-  };
-  const Case cases[] = {
-      {"WAIT(query);", "#define WAIT(query) co_await Ask(query)", "Walk.h:1: the macro WAIT holds co_await"},
-      {"Start([name]() -> Routine {\n  co_await NextFrame();\n  Use(name);\n}());", "",
-       "Walk.cpp:2: a coroutine lambda with captures, called where it stands"},
-      {"Start([this]() -> Routine {\n  co_await NextFrame();\n  Use(title);\n}());", "",
-       "Walk.cpp:2: a coroutine lambda with captures, called where it stands"},
-  };
-  for (const Case& fault : cases) {
-    SCOPED_TRACE(fault.body);
-    const ChildProcess::Outcome outcome = CheckRoutine(fault.body, fault.declared);
-    EXPECT_EQ(outcome.exitCode, 1);
-    EXPECT_THAT(outcome.output, testing::HasSubstr(fault.refusal));
+    EXPECT_THAT(outcome.output, testing::HasSubstr(fmt::format("{}: {}", fault.where, fault.fault)));
+    EXPECT_THAT(outcome.output, testing::HasSubstr(fault.advice));
   }
 }
 
