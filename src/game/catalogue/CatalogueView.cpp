@@ -71,7 +71,7 @@ void AddHighlighter(DioramaListItem& cell) {
   cell.highlighter->image->outline = Width;
   // High and inward enough on the picture that the hand leaves the name and the card's edge in view.
   cell.highlighter->addtionalObject =
-      Guides::AddPointer(Widgets::AddArea(card, "spot", Place::At(Align::Center, {96, 96}, {40, 80})));
+      Guides::AddPointer(card, {.spot = Place::At(Align::Center, {96, 96}, {40, 80})});
 }
 
 void AddCell(Node& grid) {

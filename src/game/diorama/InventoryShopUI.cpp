@@ -113,8 +113,11 @@ void InventoryShopUI::WaitForSelectItem(const std::string& key, Callback<> onSel
   if (highlighter) std::exchange(highlighter, nullptr)->Destroy();
 
   const auto isAwaited = [&key](const InventoryShopListItem& cell) { return cell.Data->GetKey() == key; };
+  // The hand comes from the left, high on the picture, since from below it would hide the count and the
+  // price, and the next cell would be drawn over it from the right.
   if (const InventoryShopListItem* cell = shopItemList->FindItem(isAwaited))
-    highlighter = Guides::AddPointer(cell->GetNode());
+    highlighter =
+        Guides::AddPointer(cell->GetNode(), {.at = {0.1f, 0.78f}, .reach = Guides::Reach::FromLeft});
 }
 
 void InventoryShopUI::OnCreated() {

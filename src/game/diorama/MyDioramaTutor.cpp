@@ -12,7 +12,6 @@
 #include "game/services/AnalyticsManager.h"
 #include "game/text/Locale.h"
 #include "game/text/LocaleText.h"
-#include "game/ui/Guides.h"
 #include "game/ui/MessagePopup.h"
 #include "game/ui/PopupManager.h"
 
@@ -54,7 +53,8 @@ void MyDioramaTutor::AskToEdit() {
   subjects = {title, editButton};
   Start(ShowMessages("youcanmake", "pushEditBtn"));
   myDioramaUI->inventoryShop->onShow = {this, &MyDioramaTutor::AskForBox};
-  Highlight(*editButton);
+  // Pressed from below, the button's caption would be under the hand.
+  Highlight(*editButton, {.at = PointOf(Align::Top), .reach = Guides::Reach::FromAbove});
 }
 
 void MyDioramaTutor::AskForBox() {
@@ -116,8 +116,8 @@ void MyDioramaTutor::CloseOpenedMessagePopups() {
   StopRoutines();
 }
 
-void MyDioramaTutor::Highlight(Node& target) {
-  highLighter = Guides::AddPointer(target);
+void MyDioramaTutor::Highlight(Node& target, const Guides::Aim& aim) {
+  highLighter = Guides::AddPointer(target, aim);
 }
 
 void MyDioramaTutor::StopHighlight() {

@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "game/ui/Guides.h"
 
 namespace kestrapine {
 
@@ -35,7 +36,7 @@ class MyDioramaTutor : public Component {
   void ShowMessage(const std::string& msgKey, bool autoClose);
   Routine ShowMessages(std::string firstKey, std::string secondKey);
   void CloseOpenedMessagePopups();
-  void Highlight(Node& target);
+  void Highlight(Node& target, const Guides::Aim& aim = {});
   void StopHighlight();
 
   std::vector<Ref<MessagePopup>> messagePopups;

@@ -1,5 +1,7 @@
 #include "game/ui/Guides.h"
 
+#include <array>
+
 #include "engine/ui/StateAnimator.h"
 #include "engine/ui/UiRect.h"
 #include "game/ui/Widgets.h"
@@ -11,11 +13,16 @@ constexpr float HandSize = 190;
 constexpr Vec2 Fingertip{0.4f, 0.95f};
 constexpr Vec3 Pressed{0.82f};
 
-Node& AddHand(Node& parent) {
+/// From above and from the side the hand is turned square, so that its rectangle ends at the fingertip and
+/// leaves what lies beyond it in view.
+Node& AddHand(Node& parent, Vec2 at = Vec2(0.5f), Reach reach = Reach::FromBelow) {
   Place place = Place::Sized(HandSize, HandSize);
+  place.anchorMin = place.anchorMax = at;
   place.pivot = Fingertip;
+  // In the order of `Reach`.
+  constexpr std::array<float, 3> Turns{20, 180, 270};
   Node& hand = Widgets::AddPicture(parent, "hand", place, "Image/UI/Hand").GetNode();
-  hand.SetLocalEulerAngles({0, 0, 20});
+  hand.SetLocalEulerAngles({0, 0, Turns.at(static_cast<std::size_t>(reach))});
   return hand;
 }
 
@@ -62,12 +69,13 @@ Node& AddSwipingHand(Node& parent, Vec2 way) {
   });
 }
 
-Node& AddPointer(Node& parent) {
-  return UiRect::AddChild(parent, "pointer", Place::Fill().OutsideLayout(), [](Node& pointer) {
+Node& AddPointer(Node& parent, const Aim& aim) {
+  Node& target = aim.spot ? Widgets::AddArea(parent, "spot", aim.spot->OutsideLayout()) : parent;
+  return UiRect::AddChild(target, "pointer", Place::Fill().OutsideLayout(), [aim](Node& pointer) {
     Image& ring = Widgets::AddPlate(pointer, "ring", Place::Fill(-8), Theme::Coral, Corners::Round);
     ring.outline = 8;
     ring.GetNode().Add<StateAnimator>().AddState("ripple", Ripple);
-    AddHand(pointer).Add<StateAnimator>().AddState("tap", [](Node& hand) {
+    AddHand(pointer, aim.at, aim.reach).Add<StateAnimator>().AddState("tap", [](Node& hand) {
       return Tween::Sequence(&hand)
           .Append(PressDown(hand))
           .Append(LiftUp(hand))

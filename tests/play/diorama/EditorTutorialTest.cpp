@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <utility>
 
 #include <gtest/gtest.h>
@@ -81,8 +82,16 @@ float BoxHeight(const Json& save) {
   throw std::runtime_error("No box in the first slot");
 }
 
-/// Over both messages of a step: neither covers what it speaks of, nor the editor's star.
-void ExpectMessagesClearOf(Player& player, const std::vector<std::string>& subjects) {
+/// A pointer's hand, which should touch what it points at and cover none of the captions there.
+struct Hand {
+  std::string target;
+  std::string captions;
+};
+
+/// Over both messages of a step: neither covers what it speaks of, nor the editor's star, and the step's
+/// hand leaves its captions in view while it taps.
+void ExpectGuidesClearOf(Player& player, const std::vector<std::string>& subjects,
+                         const std::optional<Hand>& hand = {}) {
   for (const double wait : {1.2, 3.0}) {
     player.Wait(wait);
     const Ui ui = player.Look();
@@ -92,6 +101,13 @@ void ExpectMessagesClearOf(Player& player, const std::vector<std::string>& subje
       for (const UiNode& node : ui.Visible(subject))
         EXPECT_TRUE(bubbles[0].rect.Intersection(node.rect).IsEmpty()) << subject << " after " << wait;
     }
+    if (!hand) continue;
+    const Rect pointer = ui[hand->target + "/pointer/hand"].rect;
+    EXPECT_FALSE(pointer.Intersection(ui[hand->target].rect).IsEmpty()) << hand->target << " after " << wait;
+    const std::vector<UiNode> captions = ui.Visible(hand->captions);
+    ASSERT_FALSE(captions.empty()) << hand->captions;
+    for (const UiNode& caption : captions)
+      EXPECT_TRUE(pointer.Intersection(caption.rect).IsEmpty()) << caption.path << " after " << wait;
   }
 }
 
@@ -152,23 +168,33 @@ TEST_P(EditorTutorialLeft, NeitherLosesNorGivesItems) {
   EXPECT_GE(PlacedInFirstSlot(after, BasicBox), 1);
 }
 
-TEST(EditorTutorial, MessagesLeaveWhatTheySpeakOfAndTheStarInViewOnPhonesAndTablets) {
-  for (const char* size : {"540x960", "1080x2400", "1536x2048"}) {
-    SCOPED_TRACE(size);
-    Player player = PlayerInMain({.tutorial = 2}, {.arguments = {"--size", size}});
-    player.Tap("myDioramasButton");
-    ExpectMessagesClearOf(player, {"MyDioramaMainUI/controls/title", "editButton"});
-    player.Tap("editButton");
-    ExpectMessagesClearOf(player, {"setMainButton", "inventoryShop"});
-    player.Tap("box001");
-    const Vec2 arrow = player.WaitFor("moveYButton").Center();
-    ExpectMessagesClearOf(player, {"setMainButton", "moveYButton"});
-    player.Press(arrow);
-    player.MoveTo(arrow + Vec2(0, 40));
-    player.Step(40);
-    player.Release();
-    ExpectMessagesClearOf(player, {"setMainButton", "MyDioramaUI/topBar/backButton"});
-  }
+/// Phones and a tablet in English and in German, whose captions run longest, and on a phone the other
+/// languages that come near it.
+const std::pair<const char*, const char*> Screens[]{
+    {"540x960", "English"}, {"1080x2400", "English"}, {"1536x2048", "English"},
+    {"540x960", "German"},  {"1080x2400", "German"},  {"1536x2048", "German"},
+    {"540x960", "Russian"}, {"540x960", "French"},    {"540x960", "Vietnamese"},
+};
+
+using EditorTutorialOn = testing::TestWithParam<std::pair<const char*, const char*>>;
+
+TEST_P(EditorTutorialOn, MessagesAndHandsLeaveWhatTheyShowAndTheStarInView) {
+  const auto [size, language] = GetParam();
+  Player player = PlayerInMain({.tutorial = 2}, {.arguments = {"--size", size, "--language", language}});
+  player.Tap("myDioramasButton");
+  ExpectGuidesClearOf(player, {"MyDioramaMainUI/controls/title", "editButton"},
+                      Hand{"editButton", "editButton/caption"});
+  player.Tap("editButton");
+  // The hand leaves the counts and prices of the box and of its neighbours in view.
+  ExpectGuidesClearOf(player, {"setMainButton", "inventoryShop"}, Hand{"box001", "footer"});
+  player.Tap("box001");
+  const Vec2 arrow = player.WaitFor("moveYButton").Center();
+  ExpectGuidesClearOf(player, {"setMainButton", "moveYButton"});
+  player.Press(arrow);
+  player.MoveTo(arrow + Vec2(0, 40));
+  player.Step(40);
+  player.Release();
+  ExpectGuidesClearOf(player, {"setMainButton", "MyDioramaUI/topBar/backButton"});
 }
 
 TEST(EditorTutorial, SpeaksTheLanguageChosenInTheSettingsWhileItWaitsBehindThem) {
@@ -207,6 +233,9 @@ std::string NameOf(const testing::TestParamInfo<Leaving>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(At, EditorTutorialLeft, testing::ValuesIn(Leavings), NameOf);
+INSTANTIATE_TEST_SUITE_P(, EditorTutorialOn, testing::ValuesIn(Screens), [](const auto& info) {
+  return std::string(info.param.second) + "At" + info.param.first;
+});
 
 }  // namespace
 }  // namespace kestrapine
