@@ -97,6 +97,8 @@ Window::Video::Video(bool offscreen) {
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) Fail("There is no display to open a window on");
+  // They say where a press really was; see `QueueWindowInput`.
+  SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
   if (!offscreen && !HasDisplay()) {
     SDL_Quit();
     throw std::runtime_error("There is no display to open a window on");

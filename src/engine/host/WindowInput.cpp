@@ -1,11 +1,16 @@
 #include "engine/host/WindowInput.h"
 
 #include <map>
+#include <optional>
+#include <utility>
 
 #include <SDL.h>
 
 #include "engine/core/Screen.h"
 #include "engine/input/InputQueue.h"
+
+// Last: it brings the window system's headers, whose macros would clash with names of ours.
+#include <SDL_syswm.h>
 
 namespace kestrapine {
 namespace {
@@ -32,9 +37,30 @@ void QueueMouseAt(IVec2 pixel, IVec2 windowSize) {
   InputQueue::Push(MouseMove{ToScreen((Vec2(pixel) + 0.5f) / Vec2(windowSize))});
 }
 
+/// Where the window system put the latest press of a mouse button or turn of the wheel. SDL gives such an
+/// event the place of the latest motion instead, which is stale once the window has moved under a pointer
+/// at rest: the window opens in one place and is moved to another, and the press would land where the
+/// pointer stood in the first.
+std::optional<IVec2> pressedAt;
+
+void NoteSystemEvent(const SDL_SysWMmsg& message) {
+#if defined(SDL_VIDEO_DRIVER_X11)
+  if (message.subsystem != SDL_SYSWM_X11) return;
+  const XEvent& event = message.msg.x11.event;
+  if (event.type == ButtonPress || event.type == ButtonRelease)
+    pressedAt = IVec2(event.xbutton.x, event.xbutton.y);
+#endif
+}
+
+/// Where the press or wheel event that SDL gives now happened.
+IVec2 TakePressPlace(IVec2 sdlPlace) {
+  return std::exchange(pressedAt, std::nullopt).value_or(sdlPlace);
+}
+
 void QueueButton(const SDL_MouseButtonEvent& event, IVec2 windowSize) {
+  const IVec2 place = TakePressPlace({event.x, event.y});
   if (event.button != SDL_BUTTON_LEFT && event.button != SDL_BUTTON_RIGHT) return;
-  QueueMouseAt({event.x, event.y}, windowSize);
+  QueueMouseAt(place, windowSize);
   const MouseButton button = event.button == SDL_BUTTON_LEFT ? MouseButton::Left : MouseButton::Right;
   InputQueue::Push(MouseButtonChange{button, event.state == SDL_PRESSED});
 }
@@ -80,6 +106,7 @@ void QueueWindowInput(const SDL_Event& event, IVec2 windowSize) {
     case SDL_MOUSEBUTTONUP:
       return QueueButton(event.button, windowSize);
     case SDL_MOUSEWHEEL:
+      QueueMouseAt(TakePressPlace({event.wheel.mouseX, event.wheel.mouseY}), windowSize);
       return InputQueue::Push(WheelTurn{event.wheel.preciseY});
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
@@ -94,6 +121,8 @@ void QueueWindowInput(const SDL_Event& event, IVec2 windowSize) {
       return InputQueue::Push(TextComposed{event.edit.text});
     case SDL_TEXTEDITING_EXT:
       return InputQueue::Push(TextComposed{Adopt(event.editExt.text)});
+    case SDL_SYSWMEVENT:
+      return NoteSystemEvent(*event.syswm.msg);
   }
 }
 

@@ -17,12 +17,17 @@ WindowFixture::~WindowFixture() {
   server.Wait();
 }
 
-void WindowFixture::Open(std::vector<std::string> command) {
-  const std::optional<std::string> number = server.ReadLine();
-  ASSERT_TRUE(number) << Files::Read(folder / "server log");
-  setenv("DISPLAY", (":" + *number).c_str(), true);
+void WindowFixture::UseDisplay() {
+  if (display) return;
+  display = server.ReadLine();
+  ASSERT_TRUE(display) << Files::Read(folder / "server log");
+  setenv("DISPLAY", (":" + *display).c_str(), true);
   setenv("SDL_VIDEODRIVER", "x11", true);
   setenv("SDL_AUDIODRIVER", "dummy", true);
+}
+
+void WindowFixture::Open(std::vector<std::string> command) {
+  ASSERT_NO_FATAL_FAILURE(UseDisplay());
   command.insert(command.end(), {"--data-dir", folder / "data"});
   game.emplace(std::move(command), folder / "log");
   ASSERT_TRUE(Eventually([this] {

@@ -18,7 +18,11 @@ class WindowFixture : public testing::Test {
  protected:
   ~WindowFixture() override;
 
-  /// Starts the program on the data folder `folder / "data"`, and waits for its window.
+  /// Points the display of what is run from here on, `xdotool` among them, at the server. `Open` does it
+  /// where it has not been done.
+  void UseDisplay();
+  /// Starts the program on the data folder `folder / "data"`, waits for its window and moves it to the
+  /// top left.
   void Open(std::vector<std::string> command);
 
   static bool Eventually(const std::function<bool()>& isSo);
@@ -36,6 +40,10 @@ class WindowFixture : public testing::Test {
                       folder / "server log"};
   std::optional<ChildProcess> game;
   std::string window;
+
+ private:
+  /// Its number.
+  std::optional<std::string> display;
 };
 
 }  // namespace kestrapine
