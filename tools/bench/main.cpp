@@ -16,6 +16,7 @@ namespace {
 constexpr std::string_view Alone = "--alone";
 constexpr std::string_view OutOption = "--benchmark_out=";
 constexpr std::string_view OutFormatOption = "--benchmark_out_format=";
+constexpr std::string_view RepetitionsOption = "--benchmark_repetitions=";
 
 /// Takes the option out of `words`, and gives its value.
 std::optional<std::string> TakeOption(std::vector<std::string>& words, std::string_view option) {
@@ -132,7 +133,17 @@ int main(int argc, char** argv) {
   if (isAlone) --argc;
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  if (!isAlone) return RunEachAlone(command);
+  if (!isAlone) {
+    std::vector<std::string> words = command;
+    if (TakeOption(words, RepetitionsOption).value_or("1") != "1") {
+      fmt::print(stderr,
+                 "{}N is refused: the game starts only once in a process, so a benchmark cannot run twice in "
+                 "its own. Run the bench again for another round.\n",
+                 RepetitionsOption);
+      return 1;
+    }
+    return RunEachAlone(command);
+  }
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
 }
