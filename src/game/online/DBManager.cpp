@@ -143,12 +143,18 @@ void DBManager::Run(const char* name, Routine operation, OnFailure onFailure) {
 }
 
 Routine DBManager::Guard(const char* name, Routine operation, OnFailure onFailure) {
+  std::optional<Failure> failure;
   try {
     co_await operation;
   } catch (const Failed& failed) {
     Log::Error("DB.{}() failed: {}", name, failed.failure.message);
-    onFailure(failed.failure);
+    failure = failed.failure;
   }
+  if (!failure) co_return;
+  // An operation may fail before it waits for anything, inside the call: the caller sets up what the
+  // answer undoes only once the call has returned.
+  co_await NextFrame();
+  onFailure(*failure);
 }
 
 Routine DBManager::AwaitWrite(Task<> write, Callback<> onResult) {

@@ -26,8 +26,9 @@ using OnSignIn = Callback<bool, const Cause&>;
 /// The front of the back end's sign-in and database.
 ///
 /// An operation answers exactly once: through its result callback, or through `onFailure` when a request
-/// is refused, cannot be made or takes over 10 s. Nothing is retried. It runs to its end even when the
-/// owner of its callbacks has gone. Contests are those of the language at the time of the call.
+/// is refused, cannot be made or takes over 10 s; never before the call has returned. Nothing is retried. It
+/// runs to its end even when the owner of its callbacks has gone. Contests are those of the language at the
+/// time of the call.
 class DBManager : public PersistentSingleton<DBManager> {
  public:
   using OnFailure = Callback<const Failure&>;

@@ -58,10 +58,18 @@ TEST(ProfileName, ASavedNameThatIsRefusedIsToldAsSuchWhenThePlayerCommentsOrEnte
 
   OpenContests(player);
   OpenEntry(player, "Barn");
+  // The words stay in the field for another try, which is refused as the first was.
   WriteComment(player, "Lovely");
-  player.WaitFor("AlertPopup/card");
-  EXPECT_EQ(player.Text("AlertPopup/card/titleText"), "Nickname not allowed");
-  EXPECT_EQ(DismissAlert(player), Refused);
+  for (int sent = 0; sent < 2; ++sent) {
+    if (sent > 0) {
+      player.Tap("inputField");
+      player.PressEnter();
+    }
+    player.WaitFor("AlertPopup/card");
+    EXPECT_EQ(player.Text("AlertPopup/card/titleText"), "Nickname not allowed");
+    EXPECT_EQ(DismissAlert(player), Refused);
+    EXPECT_EQ(ListedComments(player), std::vector<std::string>()) << "a refused comment is not listed";
+  }
   CloseEntry(player);
 
   ChooseEntry(player);
