@@ -28,10 +28,14 @@ std::optional<std::string> Repeats::Earlier() const {
 }
 
 void Repeats::Remember(const std::string& answer, Time now) const {
-  transaction.Run(
+  // The claim and the answer are one step: a claim of the same key from another request, which waits here
+  // for the first to end when they come at once, changes nothing and undoes its own write.
+  const std::optional<std::string> claimed = transaction.Value(
       "INSERT INTO repeats VALUES (:1, :2, :3, :4) ON CONFLICT (subject) DO UPDATE"
-      " SET answer = excluded.answer, expires = excluded.expires",
+      " SET answer = excluded.answer, expires = excluded.expires WHERE repeats.request = excluded.request"
+      " RETURNING subject",
       {subject, request, answer, ToStored(now + Lifetime)});
+  Require(claimed.has_value(), Status::Malformed, "the idempotency key was sent with another request");
 }
 
 void Repeats::ForgetExpired(Transaction& transaction, Time now) {

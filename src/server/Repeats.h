@@ -19,7 +19,8 @@ class Repeats {
 
   /// The first answer, when the key has been answered. Throws a `Refusal` when it came with another request.
   std::optional<std::string> Earlier() const;
-  /// In the same transaction as the write that it answers. Takes the place of an earlier answer.
+  /// In the same transaction as the write that it answers. Takes the place of an earlier answer to the
+  /// same request; throws a `Refusal` when the key has gone with another, so that the write is undone.
   void Remember(const std::string& answer, Time now) const;
 
   static void ForgetExpired(Transaction& transaction, Time now);

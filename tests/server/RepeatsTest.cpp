@@ -1,3 +1,6 @@
+#include <deque>
+#include <set>
+
 #include "server/store/Store.h"
 #include "server/store/Transaction.h"
 #include "tests/server/ServerFixture.h"
@@ -73,6 +76,43 @@ TEST_P(Repeats, AreAnsweredAsNewSendsOnceTheFirstCommentHasGone) {
     EXPECT_EQ(Json::parse(other.Send("POST", comments, body, sendKey).body)["key"], againKey);
     EXPECT_EQ(Stored("meta/en/1/" + entry + "/c"), 1);
   }
+}
+
+TEST_P(Repeats, OneKeySentAtOnceOnTwoEntriesStoresOneComment) {
+  ApiClient third = NewPlayer();
+  const std::string entries[] = {owner.Submit(), third.Submit()};
+  const auto post = [&](const std::string& entry, int round) {
+    return HttpConnection::Format(
+        "POST", "/db/entries/en/1/" + entry + "/c", Json{{"u", other.uid}, {"m", "Nice"}}.dump(),
+        fmt::format("Authorization: Bearer {}\r\nIdempotency-Key: send-{}\r\n", other.token, round));
+  };
+  const auto statusesOf = [&](int round) {
+    std::deque<HttpConnection> connections;
+    for (const std::string& entry : entries) connections.emplace_back(http.Port()).Write(post(entry, round));
+    std::multiset<int> statuses;
+    for (HttpConnection& connection : connections) statuses.insert(connection.Read().status);
+    return statuses;
+  };
+  const auto commentsStored = [&] {
+    int count = 0;
+    for (const std::string& entry : entries) {
+      const Json stored = Stored("meta/en/1/" + entry + "/c");
+      count += stored.is_null() ? 0 : stored.get<int>();
+    }
+    return count;
+  };
+
+  // A race is lost only now and then: each round is another chance to lose it.
+  constexpr int Rounds = 8;
+  for (int round = 0; round < Rounds; ++round) {
+    SCOPED_TRACE(round);
+    EXPECT_EQ(statusesOf(round), (std::multiset<int>{200, 400}));
+    // Within the player's allowance of comments.
+    Pass(std::chrono::minutes(61));
+  }
+  EXPECT_EQ(commentsStored(), Rounds);
+  for (int round = 0; round < Rounds; ++round) EXPECT_EQ(statusesOf(round), (std::multiset<int>{200, 400}));
+  EXPECT_EQ(commentsStored(), Rounds) << "sending again stores nothing more";
 }
 
 TEST_P(Repeats, AreKeptOnAStoreThatAnEarlierServerMade) {
